@@ -1,0 +1,180 @@
+#include "formats/GenUtils.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "formats/ByteStream.h"
+
+namespace pel {
+
+size_t ByteStream::Read(void* out, size_t count) {
+  size_t n = bytes_.size() - pos_;
+  if (count < n) n = count;
+  if (n > 0) std::memcpy(out, bytes_.data() + pos_, n);
+  pos_ += n;
+  return n;
+}
+
+std::string Trim(std::string_view text) {
+  size_t b = 0, e = text.size();
+  while (b < e && IsBlank(text[b])) ++b;
+  while (e > b && IsBlank(text[e - 1])) --e;
+  return std::string(text.substr(b, e - b));
+}
+
+std::string CutToken(std::string& text, std::string_view separator) {
+  if (text.empty()) return {};
+  size_t p = separator.empty() ? std::string::npos : text.find(separator);
+  if (p == std::string::npos) {
+    std::string token;
+    token.swap(text);
+    return token;
+  }
+  std::string token = text.substr(0, p);
+  text.erase(0, p + separator.size());
+  return token;
+}
+
+std::string CutTokenTrim(std::string& text, std::string_view separator) {
+  text = Trim(text);
+  return Trim(CutToken(text, separator));
+}
+
+namespace {
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+}  // namespace
+
+bool TryIntegerText(std::string_view text, int32_t& value) {
+  size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  std::string_view s = text.substr(i);
+  if (s.empty()) return false;
+
+  size_t hexStart = 0;
+  if (s[0] == '$' || s[0] == 'x' || s[0] == 'X') {
+    hexStart = 1;
+  } else if (s.size() >= 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
+    hexStart = 2;
+  }
+  if (hexStart > 0) {
+    if (hexStart >= s.size()) return false;
+    uint64_t v = 0;
+    for (size_t k = hexStart; k < s.size(); ++k) {
+      int d = HexDigit(s[k]);
+      if (d < 0) return false;
+      v = v * 16 + static_cast<uint64_t>(d);
+      if (v > 0xFFFFFFFFull) return false;
+    }
+    value = static_cast<int32_t>(static_cast<uint32_t>(v));
+    return true;
+  }
+
+  bool negative = false;
+  size_t k = 0;
+  if (s[0] == '-' || s[0] == '+') {
+    negative = s[0] == '-';
+    k = 1;
+  }
+  if (k >= s.size()) return false;
+  int64_t v = 0;
+  for (; k < s.size(); ++k) {
+    if (s[k] < '0' || s[k] > '9') return false;
+    v = v * 10 + (s[k] - '0');
+    if (v > 2147483648LL) return false;
+  }
+  if (negative) v = -v;
+  if (v > 2147483647LL) return false;
+  value = static_cast<int32_t>(v);
+  return true;
+}
+
+int32_t IntegerTextDef(std::string_view text, int32_t def) {
+  int32_t v;
+  return TryIntegerText(text, v) ? v : def;
+}
+
+bool IsIntegerText(std::string_view text) {
+  if (text.empty()) return false;
+  for (char c : text)
+    if (!(c == '+' || c == '-' || (c >= '0' && c <= '9'))) return false;
+  return true;
+}
+
+bool IsFloatText(std::string_view text) {
+  if (text.empty()) return false;
+  for (char c : text)
+    if (!(c == '+' || c == '-' || c == '.' || c == 'E' || (c >= '0' && c <= '9'))) return false;
+  return true;
+}
+
+double TextToFloatDef(std::string_view text, double def) {
+  if (!IsFloatText(text)) return def;
+  std::string s(text);
+  errno = 0;
+  char* end = nullptr;
+  double v = std::strtod(s.c_str(), &end);
+  if (end != s.c_str() + s.size() || errno == ERANGE) return def;
+  return v;
+}
+
+int32_t HexTextToInt(std::string_view text, int32_t def) {
+  if (text.empty()) return def;
+  uint32_t v = 0;
+  for (char c : text) {
+    int d = HexDigit(c);
+    v = v * 16u + static_cast<uint32_t>(d < 0 ? 0 : d);
+  }
+  return static_cast<int32_t>(v);
+}
+
+std::string ReplaceAll(std::string_view text, std::string_view pattern, std::string_view replacement) {
+  if (pattern.empty()) return std::string(text);
+  std::string out;
+  out.reserve(text.size());
+  size_t pos = 0;
+  for (;;) {
+    size_t p = text.find(pattern, pos);
+    if (p == std::string_view::npos) break;
+    out.append(text.substr(pos, p - pos));
+    out.append(replacement);
+    pos = p + pattern.size();
+  }
+  out.append(text.substr(pos));
+  return out;
+}
+
+std::string ReadTextLine(ByteStream& stream) {
+  constexpr size_t kMaxLine = 2048;
+  const size_t start = stream.Position();
+  const std::vector<uint8_t>& bytes = stream.Bytes();
+  const size_t size = bytes.size();
+  std::string line;
+  size_t i = start;
+  size_t consumed = 0;  // line end bytes consumed behind the text
+  while (i < size && line.size() < kMaxLine) {
+    const uint8_t b = bytes[i];
+    if (b == 0 || b == 10) {
+      // A 0 byte is stepped over like a line end, so reading always moves on.
+      consumed = 1;
+      break;
+    }
+    if (b == 13) {
+      consumed = (i + 1 < size && bytes[i + 1] == 10) ? 2 : 1;
+      break;
+    }
+    line.push_back(static_cast<char>(b));
+    ++i;
+  }
+  stream.SetPosition(start + line.size() + consumed);
+  return line;
+}
+
+}  // namespace pel
