@@ -1,0 +1,163 @@
+#include "formats/Cp949.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace pel {
+namespace {
+
+#include "formats/Cp949Table.inc"
+
+struct ReverseEntry {
+  uint16_t unicode;
+  uint16_t code;
+};
+
+// Built on first use: most programs only decode.
+const std::vector<ReverseEntry>& ReverseMap() {
+  static const std::vector<ReverseEntry> map = [] {
+    std::vector<ReverseEntry> entries;
+    entries.reserve(kCp949Mapped);
+    for (int lead = kCp949LeadFirst; lead <= kCp949LeadLast; ++lead) {
+      for (int trail = kCp949TrailFirst; trail <= kCp949TrailLast; ++trail) {
+        uint16_t u = kCp949Table[(lead - kCp949LeadFirst) * kCp949Trails + (trail - kCp949TrailFirst)];
+        if (u != 0) entries.push_back({u, static_cast<uint16_t>(lead << 8 | trail)});
+      }
+    }
+    // Stable keeps the lowest code first should a character ever appear twice.
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const ReverseEntry& a, const ReverseEntry& b) { return a.unicode < b.unicode; });
+    return entries;
+  }();
+  return map;
+}
+
+}  // namespace
+
+char32_t Cp949PairToUnicode(uint8_t lead, uint8_t trail) {
+  if (lead < kCp949LeadFirst || lead > kCp949LeadLast) return 0;
+  if (trail < kCp949TrailFirst || trail > kCp949TrailLast) return 0;
+  return kCp949Table[(lead - kCp949LeadFirst) * kCp949Trails + (trail - kCp949TrailFirst)];
+}
+
+uint16_t UnicodeToCp949(char32_t c) {
+  if (c < 0x80) return static_cast<uint16_t>(c);
+  if (c > 0xFFFF) return 0;
+  const auto& map = ReverseMap();
+  auto it = std::lower_bound(map.begin(), map.end(), c,
+                             [](const ReverseEntry& e, char32_t v) { return e.unicode < v; });
+  return it != map.end() && it->unicode == c ? it->code : 0;
+}
+
+char32_t Cp949DecodeNext(std::string_view text, size_t& pos) {
+  if (pos >= text.size()) return kReplacementChar;
+  auto b = static_cast<uint8_t>(text[pos++]);
+  if (b < 0x80) return b;
+  if (!IsCp949LeadByte(b) || pos >= text.size()) return kReplacementChar;
+  auto trail = static_cast<uint8_t>(text[pos]);
+  char32_t c = Cp949PairToUnicode(b, trail);
+  if (c != 0) {
+    ++pos;
+    return c;
+  }
+  // An ASCII byte never belongs to a broken pair: keep it as a character of its own.
+  if (trail >= 0x80) ++pos;
+  return kReplacementChar;
+}
+
+std::u32string Cp949ToUtf32(std::string_view bytes) {
+  std::u32string out;
+  out.reserve(bytes.size());
+  size_t pos = 0;
+  while (pos < bytes.size()) out.push_back(Cp949DecodeNext(bytes, pos));
+  return out;
+}
+
+std::string Cp949ToUtf8(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size() + bytes.size() / 2);
+  size_t pos = 0;
+  while (pos < bytes.size()) AppendUtf8(out, Cp949DecodeNext(bytes, pos));
+  return out;
+}
+
+namespace {
+
+void AppendCp949(std::string& out, char32_t c) {
+  uint16_t code = UnicodeToCp949(c);
+  if (code == 0 && c != 0) {
+    out.push_back('?');
+  } else if (code < 0x80) {
+    out.push_back(static_cast<char>(code));
+  } else {
+    out.push_back(static_cast<char>(code >> 8));
+    out.push_back(static_cast<char>(code & 0xFF));
+  }
+}
+
+}  // namespace
+
+std::string Utf32ToCp949(std::u32string_view text) {
+  std::string out;
+  out.reserve(text.size() * 2);
+  for (char32_t c : text) AppendCp949(out, c);
+  return out;
+}
+
+std::string Utf8ToCp949(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  size_t pos = 0;
+  while (pos < utf8.size()) AppendCp949(out, Utf8DecodeNext(utf8, pos));
+  return out;
+}
+
+char32_t Utf8DecodeNext(std::string_view text, size_t& pos) {
+  if (pos >= text.size()) return kReplacementChar;
+  auto b = static_cast<uint8_t>(text[pos++]);
+  if (b < 0x80) return b;
+  int extra;
+  char32_t c;
+  char32_t min;
+  if (b >= 0xC2 && b <= 0xDF) {
+    extra = 1, c = b & 0x1Fu, min = 0x80;
+  } else if (b >= 0xE0 && b <= 0xEF) {
+    extra = 2, c = b & 0x0Fu, min = 0x800;
+  } else if (b >= 0xF0 && b <= 0xF4) {
+    extra = 3, c = b & 0x07u, min = 0x10000;
+  } else {
+    return kReplacementChar;
+  }
+  size_t p = pos;
+  for (int i = 0; i < extra; ++i, ++p) {
+    if (p >= text.size()) return kReplacementChar;
+    auto t = static_cast<uint8_t>(text[p]);
+    if ((t & 0xC0) != 0x80) return kReplacementChar;
+    c = c << 6 | (t & 0x3Fu);
+  }
+  if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return kReplacementChar;
+  pos = p;
+  return c;
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = kReplacementChar;
+  if (c < 0x80) {
+    out.push_back(static_cast<char>(c));
+  } else if (c < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else if (c < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  }
+}
+
+}  // namespace pel

@@ -1,0 +1,39 @@
+#pragma once
+// Code page 949 (Unified Hangul Code) <-> Unicode, table-driven, no iconv.
+// Core text is CP949 bytes; these convert at the edges (widgets, CLI, web).
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace pel {
+
+inline constexpr char32_t kReplacementChar = 0xFFFD;
+
+constexpr bool IsCp949LeadByte(uint8_t b) { return b >= 0x81 && b <= 0xFE; }
+
+// The character of a lead/trail pair, or 0 when the pair has none.
+char32_t Cp949PairToUnicode(uint8_t lead, uint8_t trail);
+
+// The CP949 form of a character: a single byte (< 0x80) or lead << 8 | trail;
+// 0 when there is none (U+0000 itself encodes as byte 0, see Utf32ToCp949).
+uint16_t UnicodeToCp949(char32_t c);
+
+// Decodes the character at text[pos] and moves pos past it. Bad bytes
+// (0x80, 0xFF, a lead at the end, an unmapped pair) give U+FFFD; an ASCII
+// byte after a lead that forms no character is left for the next call.
+char32_t Cp949DecodeNext(std::string_view text, size_t& pos);
+
+std::u32string Cp949ToUtf32(std::string_view bytes);
+std::string Cp949ToUtf8(std::string_view bytes);
+
+// Characters without a CP949 form (and malformed UTF-8) become "?".
+std::string Utf32ToCp949(std::u32string_view text);
+std::string Utf8ToCp949(std::string_view utf8);
+
+// UTF-8 building blocks; a malformed sequence decodes as U+FFFD, one byte at a time.
+char32_t Utf8DecodeNext(std::string_view text, size_t& pos);
+void AppendUtf8(std::string& out, char32_t c);
+
+}  // namespace pel
