@@ -1,0 +1,76 @@
+#pragma once
+// Glyph rasterising, the one thing text drawing needs from the platform.
+// A font is asked for like a classic device-context font: a face name, a
+// character height (the em height in pixels, internal leading excluded) and an
+// average character width (0 = the face's own proportions). Text arrives as
+// CP949 bytes; the rasteriser decodes it.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pel {
+
+struct GlyphFont {
+  std::string Name;  // CP949 bytes, e.g. "Arial"
+  int Height = 0;    // character height = em height in pixels
+  int Width = 0;     // average character width in pixels; 0 = natural
+  bool operator==(const GlyphFont&) const = default;
+};
+
+// Line metrics of a font at its size, as a device context reports them.
+struct GlyphLineMetrics {
+  int Ascent = 0;        // baseline to the top of the cell
+  int Descent = 0;       // baseline to the bottom of the cell
+  int AveCharWidth = 0;  // average character width after horizontal scaling
+  int CellHeight() const { return Ascent + Descent; }  // tmHeight
+};
+
+// One glyph's coverage mask (0 = no ink, 255 = full ink), placed relative to
+// the pen position on the baseline: its top-left pixel lies at
+// (penX + Left, baseline - Top).
+struct GlyphMask {
+  int Left = 0;
+  int Top = 0;
+  int Width = 0;
+  int Height = 0;
+  int Advance = 0;  // pen movement in whole pixels
+  std::vector<uint8_t> Coverage;  // Width * Height, row by row
+};
+
+// One line of text laid out from pen position 0.
+struct GlyphRun {
+  struct Item {
+    int X = 0;                        // pen position of this glyph
+    const GlyphMask* Mask = nullptr;  // owned by the rasteriser, valid while it lives
+  };
+  GlyphLineMetrics Metrics;
+  int Width = 0;  // sum of the advances
+  std::vector<Item> Glyphs;
+};
+
+class Glyphs {
+ public:
+  virtual ~Glyphs() = default;
+  virtual GlyphLineMetrics Metrics(const GlyphFont& font, std::string_view text = {}) = 0;
+  // Lays out one line of CP949 text (no wrapping; control characters are drawn
+  // as the face's missing glyph or nothing). The run's metrics are those of the
+  // face actually used for this text.
+  virtual void Layout(const GlyphFont& font, std::string_view text, GlyphRun& run) = 0;
+};
+
+// Draws nothing: every run is empty and zero wide; the cell is the character
+// height. For hosts and tests without fonts.
+class NullGlyphs final : public Glyphs {
+ public:
+  GlyphLineMetrics Metrics(const GlyphFont& font, std::string_view text = {}) override;
+  void Layout(const GlyphFont& font, std::string_view text, GlyphRun& run) override;
+};
+
+// The rasteriser canvases use unless they are given one. Starts as a
+// NullGlyphs; a host installs its own at start-up. Not owned.
+Glyphs& DefaultGlyphs();
+void SetDefaultGlyphs(Glyphs* glyphs);  // nullptr restores the null rasteriser
+
+}  // namespace pel
