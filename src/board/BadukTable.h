@@ -1,0 +1,273 @@
+#pragma once
+// The board control's model: the 20 x 20 points, the move list, the counters,
+// the game clock and the rules. It owns no window; a view may be attached.
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "board/BadukStone.h"
+#include "board/Types.h"
+
+namespace pel {
+
+class IBoardView;
+class ISound;
+class ITimer;
+class IUiServices;
+
+// One entry of the move list.
+struct ZMoveRecord {
+  uint8_t Kind = 0;  // 0 = put (a move or a pass), 1 = removal by a capture
+  stType StoneType = stNone;
+  int16_t X = 0;
+  int16_t Y = 0;
+  int16_t StoneNo = 0;
+  int16_t MoveNo = 0;
+  int16_t Seconds = 0;
+  // Removal only: the captured stone was a setup stone, so it gets Preset
+  // back when the capture is undone.
+  bool WasPreset = false;
+};
+
+class ZBadukTable {
+ public:
+  static constexpr int kGridSize = 20;
+
+  ZBadukTable();
+  ~ZBadukTable();
+  ZBadukTable(const ZBadukTable&) = delete;
+  ZBadukTable& operator=(const ZBadukTable&) = delete;
+
+  // --- points -------------------------------------------------------------
+  // The point at [x, y], x and y 1..20; null outside.
+  ZBadukStone* Stone(int32_t x, int32_t y);
+  const ZBadukStone* Stone(int32_t x, int32_t y) const;
+
+  // --- published properties -----------------------------------------------
+  TBorderStyle BorderStyle() const { return FBorderStyle; }
+  void SetBorderStyle(TBorderStyle b) { FBorderStyle = b; }
+  int32_t BoardSize() const { return FBoardSize; }
+  void SetBoardSize(int32_t size);
+  int32_t OrderNo() const { return FOrderNo; }
+  void SetOrderNo(int32_t value);
+  int32_t MarkingNo() const { return FMarkingNo; }
+  void SetMarkingNo(int32_t value);
+  int32_t OrderNum() const { return FOrderNum; }
+  void SetOrderNum(int32_t value);
+  int32_t StartOrderNo() const { return FStartOrderNo; }
+  void SetStartOrderNo(int32_t n) { FStartOrderNo = n; }
+  stType StartStoneType() const { return FStartStoneType; }
+  void SetStartStoneType(stType t) { FStartStoneType = t; }
+  bool SoundEnabled() const { return FSoundEnabled; }
+  void SetSoundEnabled(bool b) { FSoundEnabled = b; }
+  bool ShowOrderNo() const { return FShowOrderNo; }
+  void SetShowOrderNo(bool b);
+  bool ShowMarkingNo() const { return FShowMarkingNo; }
+  void SetShowMarkingNo(bool b) { FShowMarkingNo = b; }
+  bool ShowImageTable() const { return FShowImageTable; }
+  void SetShowImageTable(bool b) { FShowImageTable = b; }
+  bool ShowImageStone() const { return FShowImageStone; }
+  void SetShowImageStone(bool b) { FShowImageStone = b; }
+  bool ShowStone() const { return FShowStone; }
+  void SetShowStone(bool b);
+  bool ShowImageBack() const { return FShowImageBack; }
+  void SetShowImageBack(bool b) { FShowImageBack = b; }
+  bool ShowRuller() const { return FShowRuller; }
+  void SetShowRuller(bool b);
+  int32_t DeadBlack() const { return FDeadBlack; }
+  int32_t DeadWhite() const { return FDeadWhite; }
+  int32_t CapturedBlack() const { return FCapturedBlack; }
+  void SetCapturedBlack(int32_t n) { FCapturedBlack = n; }
+  int32_t CapturedWhite() const { return FCapturedWhite; }
+  void SetCapturedWhite(int32_t n) { FCapturedWhite = n; }
+  ZInputmode InputMode() const { return FInputMode; }
+  void SetInputMode(ZInputmode m);
+  ZAlignH AlignHorizontal() const { return FAlignHorizontal; }
+  void SetAlignHorizontal(ZAlignH a);
+  ZAlignV AlignVertical() const { return FAlignVertical; }
+  void SetAlignVertical(ZAlignV a);
+  bool RecordTime() const { return FRecordTime; }
+  void SetRecordTime(bool b);
+  int32_t TimeBlack() const { return FTimeBlack; }
+  void SetTimeBlack(int32_t s) { FTimeBlack = s; }
+  int32_t TimeWhite() const { return FTimeWhite; }
+  void SetTimeWhite(int32_t s) { FTimeWhite = s; }
+  const std::string& ReplaceList() const { return FReplaceList; }
+  bool MakeEvtOnLoad() const { return FMakeEvtOnLoad; }
+  void SetMakeEvtOnLoad(bool b) { FMakeEvtOnLoad = b; }
+  stType MyStoneType() const { return FMyStoneType; }
+  void SetMyStoneType(stType t) { FMyStoneType = t; }
+  stType CurrStoneType() const { return FCurrStoneType; }
+  bool InputStatic() const { return FInputStatic; }
+  void SetInputStatic(bool b) { FInputStatic = b; }
+  TColor Color() const { return FColor; }
+  void SetColor(TColor c);
+
+  // The display options as one text (defined with the Option string reader).
+  std::string OptionString() const;
+  void SetOptionString(std::string_view text);
+  // The whole game as one text (defined with the Data string reader).
+  std::string GetDataString();
+  void SetDataString(std::string_view text);
+
+  // --- events ---------------------------------------------------------------
+  ZNotifyEvent OnChangeOrderNum;
+  ZNotifyEvent OnChangeOrderNo;
+  ZNotifyEvent OnTimeTick;
+  ZNotifyStone OnPutStone;
+  ZNotifyStone OnDelStone;
+  ZNotifyClick OnClickStone;
+  ZNotifyDeadStone OnDeadStone;
+  ZNotifyError OnBadukError;
+
+  // --- game -------------------------------------------------------------------
+  void ClearGame(bool keepSetup);
+  void SetPoint(int32_t x, int32_t y, stType type, shShape shape, std::string_view text, bool preset);
+  void SetError(ZBadukError error);
+  ZBadukError LastError() const { return FLastError; }
+  void ClockTick();
+
+  // Move list and navigation.
+  ZMoveRecord* AddMoveRecord(uint8_t kind, int32_t x, int32_t y, stType stoneType);
+  ZBadukStone* FindMoveStone(int32_t n);
+  const ZMoveRecord* FindLastPutRecord(int32_t x, int32_t y) const;
+  const std::deque<ZMoveRecord>& MoveList() const { return FMoveList; }
+
+  // Rules.
+  ZMoveRecord* PlayMove(int32_t x, int32_t y, int32_t seconds, bool checkRules);
+  int32_t CaptureAround(int32_t x, int32_t y);
+  bool IsEnclosed(int32_t x, int32_t y, int32_t kind);
+  void ClearFlags();
+  int32_t RemoveMarkedStones();
+  TPoint KoPoint() const { return FKoPoint; }
+  int32_t KoOrderNo() const { return FKoOrderNo; }
+
+  // Other boards and diagrams.
+  void CopyGameFrom(ZBadukTable& source, bool positionOnly);
+  void RebuildMovesFromNumbers(int32_t firstNo, int32_t lastNo);
+
+  // --- view rectangle and geometry -------------------------------------------
+  const TRect& ViewRect() const { return FViewRect; }
+  void SetViewRect(int32_t left, int32_t top, int32_t right, int32_t bottom);
+  void NormalizeViewRect();
+  // Cell size, origin and every point's FRect from the client size and view.
+  void UpdateLayout();
+  TRect CellRect(int32_t x, int32_t y) const;
+  // The point under a client pixel and whether it lies in the view.
+  TPoint PointAtPixel(int32_t px, int32_t py, bool& inside) const;
+  int32_t Width() const { return FWidth; }
+  int32_t Height() const { return FHeight; }
+  // The control's client size changed: new layout, then the view and OnResize.
+  void SetClientSize(int32_t width, int32_t height);
+  ZNotifyEvent OnResize;
+
+  // --- platform ---------------------------------------------------------------
+  // Not owned; null detaches (the board then draws nothing).
+  void SetView(IBoardView* view) { FView = view; }
+  IBoardView* View() const { return FView; }
+  // Not owned; null goes back to the host's default.
+  void SetSound(ISound* sound) { FSound = sound; }
+  void SetUiServices(IUiServices* ui) { FUi = ui; }
+  IUiServices& UiServices() const;
+  ITimer& Clock() { return *FClock; }
+  // Replaces the clock's tick source (keeps interval, handler and on/off).
+  void SetClock(std::unique_ptr<ITimer> clock);
+  // The placement sound shared by all boards (a WAVE image).
+  static void SetStoneSound(std::span<const uint8_t> wave);
+
+  // Called by the points.
+  void RedrawStone(const ZBadukStone& stone, bool highlight);
+  void PlayStoneSound();
+  // Full repaint of the control (no-op without a view).
+  void Repaint();
+
+ private:
+  int32_t FOrderNo = 0;
+  int32_t FOrderNum = 0;
+  bool FSoundEnabled = false;
+  bool FShowOrderNo = false;
+  bool FShowStone = false;
+  int32_t FDeadWhite = 0;
+  int32_t FDeadBlack = 0;
+  int32_t FCapturedWhite = 0;
+  int32_t FCapturedBlack = 0;
+  int32_t FMarkingNo = 0;
+  int32_t FStartOrderNo = 0;
+  ZAlignH FAlignHorizontal = ahLeft;
+  ZAlignV FAlignVertical = avTop;
+
+ public:
+  TRect FViewRect;
+
+ private:
+  stType FStartStoneType = stNone;
+  ZInputmode FInputMode = modeGame;
+  bool FShowImageStone = false;
+  bool FShowImageTable = false;
+  int32_t FMoveSeconds = 0;
+  std::unique_ptr<ITimer> FClock;
+  bool FRecordTime = false;
+  int32_t FTimeBlack = 0;
+  int32_t FTimeWhite = 0;
+  bool FShowMarkingNo = false;
+  std::string FReplaceList;
+  bool FMakeEvtOnLoad = false;
+  bool FShowRuller = false;
+  int32_t FBoardSize = 0;
+  stType FMyStoneType = stNone;
+
+ public:
+  int32_t FHoverX = 0;
+  int32_t FHoverY = 0;
+  TRect FZoomDragRect;
+
+ private:
+  TBorderStyle FBorderStyle = bsNone;
+  bool FShowImageBack = false;
+  bool FInputStatic = false;
+  // [x][y], x and y 1..20; index 0 unused.
+  std::array<std::array<std::unique_ptr<ZBadukStone>, kGridSize + 1>, kGridSize + 1> FGrid;
+
+ public:
+  int32_t FOriginX = 0;
+  int32_t FOriginY = 0;
+  int32_t FCellSize = 0;
+
+ private:
+  stType FCurrStoneType = stNone;
+  int32_t FKoOrderNo = 0;
+  TPoint FKoPoint;
+  std::deque<ZMoveRecord> FMoveList;
+  ZBadukError FLastError = erNone;
+
+  TColor FColor = clWindow;
+  int32_t FWidth = 0;
+  int32_t FHeight = 0;
+  bool FHasParent = false;   // false while being built and torn down
+  bool FDestroying = false;
+  IBoardView* FView = nullptr;
+  ISound* FSound = nullptr;
+  IUiServices* FUi = nullptr;
+
+  bool OnBoard(int32_t x, int32_t y) const {
+    return x >= 1 && x <= FBoardSize && y >= 1 && y <= FBoardSize;
+  }
+  ZBadukStone& At(int32_t x, int32_t y) { return *FGrid[static_cast<size_t>(x)][static_cast<size_t>(y)]; }
+  bool FMovesSorted = true;  // MoveNo never decreases along the list (the normal case)
+
+  void RestoreStone(const ZMoveRecord& r);
+  // Index of the first record whose MoveNo is above n (sorted list only).
+  size_t FirstAfter(int32_t n) const;
+  // Colour of move n as the rest of the system expects CurrStoneType.
+  stType ColourAtMove(int32_t n) const;
+};
+
+// The glyph of a colour in replace notes ("●" black, "○" white), CP949 bytes.
+std::string MoveGlyph(stType t);
+
+}  // namespace pel

@@ -1,0 +1,170 @@
+#include <array>
+#include <cstdio>
+
+#include "board/BadukTable.h"
+
+namespace pel {
+
+ZMoveRecord* ZBadukTable::PlayMove(int32_t x, int32_t y, int32_t seconds, bool checkRules) {
+  // Outside 1..19 is a pass whatever the board size.
+  const bool pass = x < 1 || x > 19 || y < 1 || y > 19;
+  const stType t = pass ? stPass : At(x, y).StoneType();
+  if (checkRules && t != stNone) return nullptr;
+
+  if (FOrderNum == 0) {
+    FOrderNum = FStartOrderNo - 1;
+    FCurrStoneType = FStartStoneType;
+  } else {
+    FCurrStoneType = FCurrStoneType == stWhite ? stBlack : stWhite;
+  }
+  ++FOrderNum;
+  FOrderNo = FOrderNum;
+
+  ZMoveRecord* result = nullptr;
+  switch (t) {
+    case stNone: {
+      const int32_t moveNo = FOrderNum;
+      ZMoveRecord* r = AddMoveRecord(0, x, y, FCurrStoneType);
+      r->Seconds = static_cast<int16_t>(seconds);
+      result = r;
+      SetMarkingNo(FOrderNo);
+      if (checkRules) {
+        const int32_t c = CaptureAround(x, y);
+        if (c > 0) {
+          if (FLastError == erNone && OnDeadStone) OnDeadStone(this, x, y, FCurrStoneType, c);
+        } else if (c < 0) {
+          SetOrderNum(FOrderNum - 1);
+          SetError(erKo);
+        }
+        // A ko or a suicide has cut the move again.
+        if (FOrderNum != moveNo) result = nullptr;
+      }
+      if (result && FLastError == erNone) {
+        if (OnPutStone) OnPutStone(this, x, y, FCurrStoneType);
+        if (OnChangeOrderNum) OnChangeOrderNum(this);
+      }
+      break;
+    }
+    case stBlack:
+    case stWhite:
+      if (const ZMoveRecord* p = FindLastPutRecord(x, y)) {
+        char number[2][16];
+        std::snprintf(number[0], sizeof number[0], "%d", FOrderNo);
+        std::snprintf(number[1], sizeof number[1], "%d", static_cast<int>(p->StoneNo));
+        FReplaceList += MoveGlyph(FCurrStoneType) + number[0] + "-" + MoveGlyph(p->StoneType) + number[1] + ", ";
+      }
+      break;
+    case stPass:
+      result = AddMoveRecord(0, 0, 0, stPass);
+      SetMarkingNo(FOrderNo);
+      break;
+    default:  // a label or mark: the number is used up, nothing is recorded
+      break;
+  }
+  if (FLastError == erNone && OnChangeOrderNo) OnChangeOrderNo(this);
+  return result;
+}
+
+int32_t ZBadukTable::CaptureAround(int32_t x, int32_t y) {
+  if (!OnBoard(x, y)) return 0;
+  int32_t own = 0;
+  int32_t enemy = 0;
+  switch (At(x, y).StoneType()) {
+    case stBlack: own = 2; enemy = 3; break;
+    case stWhite: own = 3; enemy = 2; break;
+    default: return 0;
+  }
+  static constexpr std::array<std::array<int32_t, 2>, 5> kProbe{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {0, 0}}};
+  int32_t sum = 0;
+  for (size_t i = 0; i < kProbe.size(); ++i) {
+    ClearFlags();
+    const int32_t px = x + kProbe[i][0];
+    const int32_t py = y + kProbe[i][1];
+    const bool self = i == 4;
+    if (!OnBoard(px, py) || !IsEnclosed(px, py, self ? own : enemy)) continue;
+    if (self) {
+      // Suicide: take the stone and its record back.
+      SetOrderNum(FOrderNum - 1);
+      SetError(erSuicide);
+      continue;
+    }
+    const int32_t n = RemoveMarkedStones();
+    if (n == 1) {
+      if (FKoPoint == TPoint{x, y} && FKoOrderNo == static_cast<int64_t>(FOrderNo) - 1) return -1;
+      FKoPoint = {px, py};
+      FKoOrderNo = FOrderNo;
+    }
+    sum += n;
+  }
+  ClearFlags();
+  return sum;
+}
+
+bool ZBadukTable::IsEnclosed(int32_t x, int32_t y, int32_t kind) {
+  stType passable;
+  stType closing;
+  if (kind == 2) {
+    passable = stBlack;
+    closing = stWhite;
+  } else if (kind == 3) {
+    passable = stWhite;
+    closing = stBlack;
+  } else {
+    return false;
+  }
+  if (!OnBoard(x, y) || At(x, y).StoneType() != passable) return false;
+
+  // The recursive search flags the whole group it reaches and fails when any
+  // stone of it has a liberty; an explicit stack does the same without deep
+  // recursion. Each point is pushed at most once, so 400 slots suffice.
+  std::array<ZBadukStone*, kGridSize * kGridSize> stack;
+  size_t top = 0;
+  bool enclosed = true;
+  At(x, y).SetFlag(flTemp);
+  stack[top++] = &At(x, y);
+  static constexpr int32_t kDx[4] = {-1, 1, 0, 0};
+  static constexpr int32_t kDy[4] = {0, 0, -1, 1};
+  while (top > 0) {
+    const ZBadukStone* s = stack[--top];
+    for (int d = 0; d < 4; ++d) {
+      const int32_t nx = s->FPosX + kDx[d];
+      const int32_t ny = s->FPosY + kDy[d];
+      if (!OnBoard(nx, ny)) continue;  // the edge closes
+      ZBadukStone& n = At(nx, ny);
+      if (n.Flag() == flTemp) continue;
+      const stType t = n.StoneType();
+      if (t == passable) {
+        n.SetFlag(flTemp);
+        stack[top++] = &n;
+      } else if (t != closing) {
+        enclosed = false;  // empty, a label or a mark: a liberty
+      }
+    }
+  }
+  return enclosed;
+}
+
+void ZBadukTable::ClearFlags() {
+  for (int32_t x = 1; x <= FBoardSize; ++x) {
+    for (int32_t y = 1; y <= FBoardSize; ++y) At(x, y).SetFlag(flNone);
+  }
+}
+
+int32_t ZBadukTable::RemoveMarkedStones() {
+  int32_t count = 0;
+  for (int32_t x = 1; x <= FBoardSize; ++x) {
+    for (int32_t y = 1; y <= FBoardSize; ++y) {
+      ZBadukStone& p = At(x, y);
+      if (p.Flag() != flTemp) continue;
+      const stType t = p.StoneType();
+      if (t == stBlack) ++FDeadBlack;
+      else if (t == stWhite) ++FDeadWhite;
+      p.SetFlag(flNone);
+      AddMoveRecord(1, x, y, t);
+      ++count;
+    }
+  }
+  return count;
+}
+
+}  // namespace pel

@@ -1,0 +1,63 @@
+#pragma once
+// Enumerations, small value types and event types of the board.
+// The ordinals are stored in the Data string and in record files: never reorder.
+
+#include <cstdint>
+#include <functional>
+
+#include "render/Color.h"
+
+namespace pel {
+
+class ZBadukTable;
+
+enum stType : uint8_t { stNone, stBlack, stWhite, stChar, stInfo, stHousing, stPass };
+enum shShape : uint8_t { shNone, shCircle, shTriangle, shCross, shPlus, shRect };
+enum flFlag : uint8_t {
+  flNone,
+  flTemp,
+  flBlackDead,
+  flWhiteDead,
+  flBlackStone,
+  flWhiteStone,
+  flBlackArea,
+  flWhiteArea,
+  flEmptyArea,
+  flEmptyUser
+};
+enum ZInputmode : uint8_t { modeGame, modeEdit, modeView, modeHousing, modeQuiz };
+enum ZAlignH : uint8_t { ahLeft, ahCenter, ahRight };
+enum ZAlignV : uint8_t { avTop, avCenter, avBottom };
+enum ZBadukError : uint8_t { erNone, erSuicide, erKo };
+enum TBorderStyle : uint8_t { bsNone, bsSingle };
+
+// Pointer shapes the board asks its window for.
+enum TCursorShape : uint8_t { crDefault, crHandPoint, crCross };
+
+// A system colour (top bit set); the host maps it to a real colour.
+constexpr TColor clWindow = 0x80000005u;
+
+struct TRect {
+  int32_t Left = 0;
+  int32_t Top = 0;
+  int32_t Right = 0;
+  int32_t Bottom = 0;
+  friend bool operator==(const TRect&, const TRect&) = default;
+};
+
+struct TPoint {
+  int32_t X = 0;
+  int32_t Y = 0;
+  friend bool operator==(const TPoint&, const TPoint&) = default;
+};
+
+// Events: Sender first, raised only when assigned.
+using ZNotifyEvent = std::function<void(ZBadukTable* Sender)>;
+using ZNotifyStone = std::function<void(ZBadukTable* Sender, int32_t posx, int32_t posy, stType typ)>;
+using ZNotifyClick =
+    std::function<void(ZBadukTable* Sender, int32_t posx, int32_t posy, int32_t Key, stType typ)>;
+using ZNotifyError = std::function<void(ZBadukTable* Sender, ZBadukError error)>;
+using ZNotifyDeadStone =
+    std::function<void(ZBadukTable* Sender, int32_t posx, int32_t posy, stType st, int32_t deadnum)>;
+
+}  // namespace pel

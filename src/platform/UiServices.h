@@ -1,0 +1,63 @@
+#pragma once
+// Modal questions the core puts to the user. The base class answers every
+// question as if the user cancelled, so the core runs without any UI.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "board/Types.h"
+
+namespace pel {
+
+class ZBadukStone;
+class ZBadukTable;
+
+// Message box flags and answers, with the usual numeric values.
+enum TMsgFlags : uint32_t {
+  mbOK = 0x0,
+  mbOKCancel = 0x1,
+  mbYesNoCancel = 0x3,
+  mbYesNo = 0x4,
+  mbIconError = 0x10,
+  mbIconQuestion = 0x20,
+  mbIconWarning = 0x30,
+  mbIconInformation = 0x40,
+};
+enum TMsgResult : int32_t { idNone = 0, idOK = 1, idCancel = 2, idYes = 6, idNo = 7 };
+
+class IUiServices {
+ public:
+  virtual ~IUiServices() = default;
+  // Modal message box; text and caption are CP949 bytes. Returns the button pressed.
+  virtual int32_t MessageBox(std::string_view text, std::string_view caption, uint32_t flags) {
+    (void)text, (void)caption, (void)flags;
+    return idCancel;
+  }
+  // The stone edit dialog; changes the point in place, true when confirmed.
+  virtual bool EditStone(ZBadukStone& stone) {
+    (void)stone;
+    return false;
+  }
+  // The start-order dialog; changes the board's start colour and number on OK.
+  virtual void AskStartOrder(ZBadukTable& table) { (void)table; }
+  // File-open dialog with a filter; false when cancelled.
+  virtual bool OpenFileDialog(std::string_view filter, std::string& fileName) {
+    (void)filter, (void)fileName;
+    return false;
+  }
+  // The board of the temporary record window, filled with the moves found so
+  // far before AskMovePoint; null when the host has no such window.
+  virtual ZBadukTable* TempRecordTable() { return nullptr; }
+  // Where move n was played; (0, 0) when the user cancels.
+  virtual TPoint AskMovePoint(int16_t n) {
+    (void)n;
+    return {0, 0};
+  }
+};
+
+// The host's services; the cancelling base class until a host installs its own.
+IUiServices& DefaultUiServices();
+void SetDefaultUiServices(IUiServices* services);  // null restores the base
+
+}  // namespace pel
