@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "render/Color.h"
+#include "render/Rect.h"
 
 namespace pel {
 
@@ -36,20 +37,6 @@ enum TCursorShape : uint8_t { crDefault, crHandPoint, crCross };
 
 // A system colour (top bit set); the host maps it to a real colour.
 constexpr TColor clWindow = 0x80000005u;
-
-struct TRect {
-  int32_t Left = 0;
-  int32_t Top = 0;
-  int32_t Right = 0;
-  int32_t Bottom = 0;
-  friend bool operator==(const TRect&, const TRect&) = default;
-};
-
-struct TPoint {
-  int32_t X = 0;
-  int32_t Y = 0;
-  friend bool operator==(const TPoint&, const TPoint&) = default;
-};
 
 // Events: Sender first, raised only when assigned.
 using ZNotifyEvent = std::function<void(ZBadukTable* Sender)>;
