@@ -43,7 +43,7 @@ struct GlyphMask {
 struct GlyphRun {
   struct Item {
     int X = 0;                        // pen position of this glyph
-    const GlyphMask* Mask = nullptr;  // owned by the rasteriser, valid while it lives
+    const GlyphMask* Mask = nullptr;  // owned by the rasteriser, valid until its next call
   };
   GlyphLineMetrics Metrics;
   int Width = 0;  // sum of the advances

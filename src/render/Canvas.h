@@ -72,9 +72,10 @@ class Canvas {
 
   // Closed figures: interior with the brush, outline with the pen. Corners
   // may come in any order. A clear pen leaves the whole figure to the brush.
-  // Pens wider than one pixel: lines get a band of that width centred on the
-  // one-pixel line, the extra pixel of an even width going up or left; shape
-  // outlines stay inside the bounding box.
+  // Pens wider than one pixel: lines and rectangle outlines get a band of
+  // that width centred on the one-pixel line, the extra pixel of an even width
+  // going up or left (a width-2 line along row y covers rows y-1 and y);
+  // ellipse outlines grow inwards and stay inside the box.
   void Rectangle(int x1, int y1, int x2, int y2);
   void Rectangle(const TRect& r) { Rectangle(r.Left, r.Top, r.Right, r.Bottom); }
   void Ellipse(int x1, int y1, int x2, int y2);
