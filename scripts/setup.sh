@@ -7,6 +7,7 @@ packages=(
   clang libclang-rt-14-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev libfontconfig-dev libjpeg-dev libpng-dev
+  libjpeg-turbo-progs
   fonts-liberation fonts-nanum
   emscripten nodejs
   python3
