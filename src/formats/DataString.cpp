@@ -1,0 +1,172 @@
+// The Data string: the whole game as ";"-ended P, V, S, O and D entries.
+
+#include <string>
+
+#include "board/BadukTable.h"
+#include "formats/GenUtils.h"
+#include "platform/BusyCursor.h"
+
+namespace pel {
+
+namespace {
+
+const char* ColourLetter(stType t) { return t == stBlack ? "B" : t == stWhite ? "W" : "X"; }
+
+void AppendInt(std::string& out, int32_t v) { out += std::to_string(v); }
+
+// The format has no escaping: a label's ";" or "," would end its entry or
+// field early and could let the rest read as entries of its own. Such bytes
+// are left out, so the label reads back without them and nothing else changes.
+std::string EntryText(const ZBadukStone& p) {
+  if (p.StoneChar().empty()) {
+    // A setup stone's move number has no field of its own; carried as its label.
+    if ((p.StoneType() == stBlack || p.StoneType() == stWhite) && p.StoneOrderNo() != 0)
+      return std::to_string(p.StoneOrderNo());
+    return {};
+  }
+  std::string text;
+  for (char c : p.StoneChar())
+    if (c != ';' && c != ',') text += c;
+  return text;
+}
+
+int32_t NumberField(std::string& fields, int32_t def) { return IntegerTextDef(CutToken(fields, ","), def); }
+
+}  // namespace
+
+std::string ZBadukTable::GetDataString() {
+  SetOrderNo(FOrderNum);
+
+  std::string out;
+  if (FStartStoneType == stBlack || FStartStoneType == stWhite) {
+    out += FStartStoneType == stBlack ? "P=B," : "P=W,";
+    AppendInt(out, FStartOrderNo);
+    out += ';';
+  }
+
+  out += "V=";
+  AppendInt(out, FViewRect.Left);
+  out += ',';
+  AppendInt(out, FViewRect.Top);
+  out += ',';
+  AppendInt(out, FViewRect.Right);
+  out += ',';
+  AppendInt(out, FViewRect.Bottom);
+  out += ';';
+
+  int32_t count = 0;
+  for (int32_t y = 1; y <= FBoardSize; ++y) {
+    for (int32_t x = 1; x <= FBoardSize; ++x) {
+      const ZBadukStone& p = At(x, y);
+      if (p.StoneType() == stNone || !p.Preset()) continue;
+      out += 'S';
+      AppendInt(out, ++count);
+      out += '=';
+      AppendInt(out, x);
+      out += ',';
+      AppendInt(out, y);
+      out += ',';
+      AppendInt(out, p.StoneType());
+      out += ',';
+      AppendInt(out, p.StoneShape());
+      out += ',';
+      out += EntryText(p);
+      out += ';';
+    }
+  }
+
+  const bool withSeconds = FTimeBlack > 0 && FTimeWhite > 0;
+  for (const ZMoveRecord& r : FMoveList) {
+    out += r.Kind == 0 ? 'O' : 'D';
+    AppendInt(out, r.MoveNo);
+    out += '=';
+    out += ColourLetter(r.StoneType);
+    out += ',';
+    AppendInt(out, r.X);
+    out += ',';
+    AppendInt(out, r.Y);
+    if (r.Kind == 0 && withSeconds) {
+      out += ',';
+      AppendInt(out, r.Seconds);
+    }
+    out += ';';
+  }
+  return out;
+}
+
+void ZBadukTable::SetDataString(std::string_view data) {
+  ClearGame(false);
+  if (data.empty()) return;
+
+  TBusyScope busy(DefaultBusyCursor());
+  const bool sound = FSoundEnabled;
+  FSoundEnabled = false;
+
+  std::string text(data);
+  for (;;) {
+    std::string entry = CutTokenTrim(text, ";");
+    if (entry.empty()) break;
+    std::string key = CutToken(entry, "=");
+    if (key.empty()) continue;
+    std::string& fields = entry;
+
+    switch (key[0]) {
+      case 'O': {
+        CutToken(fields, ",");  // colour letter: colours alternate instead
+        int32_t x = 0, y = 0;
+        const bool xRead = TryIntegerText(CutToken(fields, ","), x);
+        const bool yRead = TryIntegerText(CutToken(fields, ","), y);
+        const int32_t seconds = IntegerTextDef(fields, 0);
+        // A pass is written with the point 0, 0; other points off the board,
+        // and entries without a point, are skipped.
+        const bool pass = xRead && yRead && x == 0 && y == 0;
+        if (!pass && !OnBoard(x, y)) break;
+        if (ZMoveRecord* r = PlayMove(x, y, 0, false)) r->Seconds = static_cast<int16_t>(seconds);
+        if (FCurrStoneType == stBlack) FTimeBlack += seconds;
+        else if (FCurrStoneType == stWhite) FTimeWhite += seconds;
+        break;
+      }
+      case 'D': {
+        const stType colour = CutToken(fields, ",") == "B" ? stBlack : stWhite;
+        const int32_t x = NumberField(fields, 0);
+        const int32_t y = NumberField(fields, 0);
+        if (!OnBoard(x, y)) break;
+        if (colour == stBlack) ++FDeadBlack;
+        else ++FDeadWhite;
+        AddMoveRecord(1, x, y, colour);
+        break;
+      }
+      case 'S': {
+        const int32_t x = NumberField(fields, 0);
+        const int32_t y = NumberField(fields, 0);
+        const int32_t type = NumberField(fields, 0);
+        const int32_t shape = NumberField(fields, 0);
+        const std::string label = CutToken(fields, ",");
+        if (!OnBoard(x, y)) break;
+        // Values outside the enumerations must not reach the board.
+        if (type < stNone || type > stPass || shape < shNone || shape > shRect) break;
+        SetPoint(x, y, static_cast<stType>(type), static_cast<shShape>(shape), label, true);
+        break;
+      }
+      case 'P': {
+        FStartStoneType = CutToken(fields, ",") == "W" ? stWhite : stBlack;
+        FStartOrderNo = NumberField(fields, 1);
+        break;
+      }
+      case 'V': {
+        const int32_t left = NumberField(fields, 1);
+        const int32_t top = NumberField(fields, 1);
+        const int32_t right = NumberField(fields, 20);
+        const int32_t bottom = NumberField(fields, 20);
+        SetViewRect(left, top, right, bottom);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+
+  FSoundEnabled = sound;
+}
+
+}  // namespace pel

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "board/BadukTable.h"
+
+using namespace pel;
+
+namespace {
+
+// The board as the editor sets it up: 19 lines with the ruler.
+struct EditorBoard : ::testing::Test {
+  ZBadukTable t;
+  EditorBoard() { t.SetOptionString("BoardSize=19;BoardColor=WoodColor;ShowOrderNo=1;ShowRuller=1;SoundEnabled=0;"); }
+  stType At(int x, int y) { return t.Stone(x, y)->StoneType(); }
+};
+
+}  // namespace
+
+TEST_F(EditorBoard, WritesTheDocumentedExample) {
+  t.PlayMove(2, 1, 0, true);
+  t.PlayMove(1, 1, 0, true);
+  t.PlayMove(1, 2, 0, true);
+  EXPECT_EQ(t.GetDataString(), "P=B,1;V=1,1,20,20;O1=B,2,1;O2=W,1,1;O3=B,1,2;D3=W,1,1;");
+
+  t.ClearGame(false);
+  t.SetPoint(4, 4, stBlack, shNone, "", true);
+  t.PlayMove(2, 1, 0, true);
+  EXPECT_EQ(t.GetDataString(), "P=B,1;V=1,1,20,20;S1=4,4,1,0,;O1=B,2,1;");
+}
+
+TEST_F(EditorBoard, LongFormOnlyWhenBothClocksRan) {
+  t.SetDataString("O1=B,2,1,5;O2=W,3,3;");
+  EXPECT_EQ(t.TimeBlack(), 5);
+  EXPECT_EQ(t.TimeWhite(), 0);
+  EXPECT_EQ(t.GetDataString(), "P=B,1;V=1,1,20,20;O1=B,2,1;O2=W,3,3;");
+  t.SetDataString("O1=B,2,1,5;O2=W,3,3,7;");
+  EXPECT_EQ(t.GetDataString(), "P=B,1;V=1,1,20,20;O1=B,2,1,5;O2=W,3,3,7;");
+}
+
+TEST_F(EditorBoard, GetDataStringGoesToTheLastMove) {
+  t.SetDataString("O1=B,4,4;O2=W,5,5;O3=B,6,6;");
+  t.SetOrderNo(1);
+  int changes = 0;
+  t.OnChangeOrderNo = [&](ZBadukTable*) { ++changes; };
+  t.GetDataString();
+  EXPECT_EQ(t.OrderNo(), 3);
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(At(6, 6), stBlack);
+}
+
+struct ReadCase {
+  const char* name;
+  const char* data;
+  int orderNum;
+  // points expected: x, y, type (up to three)
+  struct P {
+    int x, y;
+    stType t;
+  } points[3];
+};
+
+TEST_F(EditorBoard, ReadingSkipsAndDefaults) {
+  const ReadCase cases[] = {
+      {"empty", "", 0, {{4, 4, stNone}}},
+      {"stops at an empty entry", "P=W,1;;O1=B,4,4;", 0, {{4, 4, stNone}}},
+      {"lower-case key skipped", "o1=B,4,4;", 0, {{4, 4, stNone}}},
+      {"colour letter not read", "P=B,1;O1=W,4,4;", 1, {{4, 4, stBlack}}},
+      {"start number", "P=B,10;O1=B,4,4;", 10, {{4, 4, stBlack}}},
+      {"off-board skipped, numbers kept", "O1=B,0,4;O2=W,5,5;", 1, {{5, 5, stBlack}}},
+      {"no closing semicolon", "P=B,1;V=1,1,20,20;O1=B,4,4", 1, {{4, 4, stBlack}}},
+      {"blanks and line breaks", "P=W,1;\r\n  O1=B,4,4;\n", 1, {{4, 4, stWhite}}},
+      {"setup stone", "S1=4,4,1;", 0, {{4, 4, stBlack}}},
+      {"type out of range skipped", "S1=4,4,7,0,;S2=5,5,1,6,;S3=6,6,-1,0,;", 0,
+       {{4, 4, stNone}, {5, 5, stNone}, {6, 6, stNone}}},
+      {"label makes stChar", "S1=4,4,1,0,A;", 0, {{4, 4, stChar}}},
+      {"entry without =", "O;O1=B,4,4;", 1, {{4, 4, stBlack}}},
+      {"missing point is no pass", "O1=B;O2=B,,;O3=B,4,4;", 1, {{4, 4, stBlack}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    t.SetDataString(c.data);
+    EXPECT_EQ(t.OrderNum(), c.orderNum);
+    for (const auto& p : c.points)
+      if (p.x) EXPECT_EQ(At(p.x, p.y), p.t) << p.x << "," << p.y;
+  }
+}
+
+TEST_F(EditorBoard, PassesAreRestoredFromTheirEntry) {
+  // A pass is written "X,0,0"; later moves keep their number and colour.
+  t.SetDataString("O1=B,4,4;O2=X,0,0;O3=B,5,5;");
+  EXPECT_EQ(t.OrderNum(), 3);
+  EXPECT_EQ(At(5, 5), stBlack);
+  ASSERT_EQ(t.MoveList().size(), 3u);
+  EXPECT_EQ(t.MoveList()[1].StoneType, stPass);
+  EXPECT_EQ(t.GetDataString(), "P=B,1;V=1,1,20,20;O1=B,4,4;O2=X,0,0;O3=B,5,5;");
+  // Other off-board points are still skipped.
+  t.SetDataString("O1=B,0,4;O2=B,4,20;O3=B,4,4;");
+  EXPECT_EQ(t.OrderNum(), 1);
+  EXPECT_EQ(At(4, 4), stBlack);
+}
+
+TEST_F(EditorBoard, SecondsAreTheWholeRestAsOneNumber) {
+  const std::pair<const char*, int> cases[] = {
+      {"O1=B,4,4,abc;", 0}, {"O1=B,4,4,5,6;", 0}, {"O1=B,4,4,5;", 5}, {"O1=B,4,4,;", 0}, {"O1=B,4,4, 9;", 9}};
+  for (const auto& [data, seconds] : cases) {
+    t.SetDataString(data);
+    ASSERT_EQ(t.MoveList().size(), 1u) << data;
+    EXPECT_EQ(t.MoveList()[0].Seconds, seconds) << data;
+    EXPECT_EQ(t.TimeBlack(), seconds) << data;
+  }
+}
+
+TEST_F(EditorBoard, DeadEntriesCountTheirColour) {
+  t.SetDataString("O1=B,4,4;D1=X,4,4;");
+  EXPECT_EQ(t.DeadWhite(), 1);
+  EXPECT_EQ(t.DeadBlack(), 0);
+  EXPECT_EQ(At(4, 4), stNone);
+  t.SetDataString("O1=B,4,4;D1=B,4,4,9,9;D1=B,0,4;");
+  EXPECT_EQ(t.DeadBlack(), 1);
+  EXPECT_EQ(t.MoveList().size(), 2u);
+}
+
+TEST_F(EditorBoard, ViewEntryDefaultsAndNormalises) {
+  t.SetDataString("V;");
+  EXPECT_EQ(t.ViewRect(), (TRect{1, 1, 20, 20}));
+  t.SetDataString("V=10,10,3,3;");
+  EXPECT_EQ(t.ViewRect(), (TRect{3, 3, 10, 10}));
+}
+
+TEST_F(EditorBoard, LabelsWithSeparatorsCannotBreakTheString) {
+  t.SetPoint(4, 4, stChar, shNone, "x;O1=B", true);
+  t.SetPoint(5, 5, stChar, shNone, "a,b", true);
+  const std::string data = t.GetDataString();
+  EXPECT_EQ(data, "P=B,1;V=1,1,20,20;S1=4,4,3,0,xO1=B;S2=5,5,3,0,ab;");
+  t.SetDataString(data);
+  EXPECT_EQ(t.OrderNum(), 0);
+  EXPECT_EQ(t.Stone(4, 4)->StoneChar(), "xO1=B");
+  EXPECT_EQ(t.Stone(5, 5)->StoneChar(), "ab");
+  EXPECT_TRUE(t.Stone(5, 5)->Preset());
+}
+
+TEST_F(EditorBoard, NumberedSetupStoneKeepsItsNumberAsLabel) {
+  t.SetPoint(4, 4, stWhite, shNone, "", true);
+  t.Stone(4, 4)->SetStoneOrderNo(12);
+  const std::string data = t.GetDataString();
+  EXPECT_EQ(data, "P=B,1;V=1,1,20,20;S1=4,4,2,0,12;");
+  t.SetDataString(data);
+  EXPECT_EQ(At(4, 4), stWhite);
+  EXPECT_EQ(t.Stone(4, 4)->StoneChar(), "12");
+  EXPECT_EQ(t.GetDataString(), data);
+}
+
+TEST_F(EditorBoard, RoundTripOfAGameWithCapturesMarksAndPasses) {
+  const char* data =
+      "P=W,5;V=1,1,20,20;S1=3,1,4,2,;S2=10,10,1,0,;S3=12,12,3,0,A;"
+      "O5=W,2,1;O6=B,1,1;O7=W,1,2;D7=B,1,1;O8=X,0,0;O9=W,16,16;";
+  t.SetDataString(data);
+  EXPECT_EQ(t.GetDataString(), data);
+  EXPECT_EQ(t.DeadBlack(), 1);
+  EXPECT_EQ(t.StartOrderNo(), 5);
+}
+
+TEST(OptionString, DefaultsAndEntries) {
+  ZBadukTable t;
+  t.SetOptionString("BoardSize=19;BoardColor=WoodColor;ShowOrderNo=1;ShowRuller=1;SoundEnabled=1;");
+  EXPECT_EQ(t.OptionString(), "BoardSize=19;BoardColor=WoodColor;ShowOrderNo=1;ShowRuller=1;SoundEnabled=1;");
+
+  struct Case {
+    const char* apply;
+    const char* expected;
+  } cases[] = {
+      {"", "BoardSize=19;BoardColor=WoodColor;ShowOrderNo=1;ShowRuller=1;SoundEnabled=1;"},
+      {"BoardSize=12;", "BoardSize=19;BoardColor=WoodColor;ShowOrderNo=1;ShowRuller=1;SoundEnabled=1;"},
+      {"BoardSize=15;", "BoardSize=15;BoardColor=WoodColor;ShowOrderNo=1;ShowRuller=1;SoundEnabled=1;"},
+      {"BoardSize=;", "BoardSize=19;BoardColor=WoodColor;ShowOrderNo=1;ShowRuller=1;SoundEnabled=1;"},
+      {"BoardColor=$FF0000;", "BoardSize=19;BoardColor=$FF0000;ShowOrderNo=1;ShowRuller=1;SoundEnabled=1;"},
+      {"BoardColor=;", "BoardSize=19;BoardColor=$FFFFFF;ShowOrderNo=1;ShowRuller=1;SoundEnabled=1;"},
+      {"BoardColor=$7CD2FD;", "BoardSize=19;BoardColor=$7CD2FD;ShowOrderNo=1;ShowRuller=1;SoundEnabled=1;"},
+      {"ShowOrderNo=true;", "BoardSize=19;BoardColor=$7CD2FD;ShowOrderNo=0;ShowRuller=1;SoundEnabled=1;"},
+      {"showruller=0; ShowRuller=0;ShowRuller =0;", "BoardSize=19;BoardColor=$7CD2FD;ShowOrderNo=0;ShowRuller=1;SoundEnabled=1;"},
+      {"SoundEnabled=0;;BoardSize=9", "BoardSize=9;BoardColor=$7CD2FD;ShowOrderNo=0;ShowRuller=1;SoundEnabled=0;"},
+      {"BoardSize=13;BoardSize=15;ShowRuller", "BoardSize=15;BoardColor=$7CD2FD;ShowOrderNo=0;ShowRuller=0;SoundEnabled=0;"},
+      {"BoardColor=WoodColor;", "BoardSize=15;BoardColor=WoodColor;ShowOrderNo=0;ShowRuller=0;SoundEnabled=0;"},
+  };
+  for (const auto& c : cases) {
+    t.SetOptionString(c.apply);
+    EXPECT_EQ(t.OptionString(), c.expected) << c.apply;
+  }
+  EXPECT_TRUE(t.ShowImageStone());
+  EXPECT_EQ(t.Color(), 0x7CD2FDu) << "WoodColor leaves the colour as it was";
+}
+
+TEST(OptionString, SystemColourGetsEightDigitsAndRulerFollowsTheView) {
+  ZBadukTable t;
+  t.SetOptionString("BoardColor=$80000005;ShowRuller=0;");
+  EXPECT_NE(t.OptionString().find("BoardColor=$80000005;"), std::string::npos);
+  EXPECT_EQ(t.ViewRect(), (TRect{1, 1, 19, 19}));
+  t.SetOptionString("ShowRuller=1;");
+  EXPECT_EQ(t.ViewRect(), (TRect{1, 1, 20, 20}));
+  t.SetOptionString("BoardSize=9;");
+  EXPECT_EQ(t.ViewRect(), (TRect{1, 1, 10, 10}));
+}
