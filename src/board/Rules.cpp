@@ -9,7 +9,7 @@ ZMoveRecord* ZBadukTable::PlayMove(int32_t x, int32_t y, int32_t seconds, bool c
   // Outside 1..19 is a pass whatever the board size.
   const bool pass = x < 1 || x > 19 || y < 1 || y > 19;
   const stType t = pass ? stPass : At(x, y).StoneType();
-  if (checkRules && t != stNone) return nullptr;
+  if (!pass && checkRules && t != stNone) return nullptr;
 
   if (FOrderNum == 0) {
     FOrderNum = FStartOrderNo - 1;

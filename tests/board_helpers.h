@@ -1,0 +1,73 @@
+#pragma once
+// Fakes and an event recorder shared by the board tests.
+
+#include <string>
+#include <vector>
+
+#include "board/BadukTable.h"
+#include "board/BoardView.h"
+#include "platform/Sound.h"
+
+namespace pel::test {
+
+struct CountingSound : ISound {
+  int plays = 0;
+  void PlayWaveAsync(std::span<const uint8_t>) override { ++plays; }
+};
+
+struct RecordingView : IBoardView {
+  std::vector<std::string> calls;
+  void RedrawPoint(const ZBadukStone& s, bool highlight) override {
+    calls.push_back("redraw " + std::to_string(s.PosX()) + "," + std::to_string(s.PosY()) + (highlight ? " hi" : ""));
+  }
+  void Repaint() override { calls.push_back("repaint"); }
+  void LayoutChanged() override { calls.push_back("layout"); }
+};
+
+inline const char* TypeName(stType t) {
+  static const char* names[] = {"none", "black", "white", "char", "info", "housing", "pass"};
+  return t <= stPass ? names[t] : "?";
+}
+
+// Writes every event of the table into a list of short texts.
+inline void RecordEvents(ZBadukTable& t, std::vector<std::string>& log) {
+  auto pt = [](int x, int y) { return std::to_string(x) + "," + std::to_string(y); };
+  t.OnChangeOrderNum = [&log](ZBadukTable*) { log.push_back("num"); };
+  t.OnChangeOrderNo = [&log](ZBadukTable*) { log.push_back("no"); };
+  t.OnTimeTick = [&log](ZBadukTable*) { log.push_back("tick"); };
+  t.OnPutStone = [&log, pt](ZBadukTable*, int x, int y, stType s) {
+    log.push_back("put " + pt(x, y) + " " + TypeName(s));
+  };
+  t.OnDelStone = [&log, pt](ZBadukTable*, int x, int y, stType s) {
+    log.push_back("del " + pt(x, y) + " " + TypeName(s));
+  };
+  t.OnDeadStone = [&log, pt](ZBadukTable*, int x, int y, stType s, int n) {
+    log.push_back("dead " + pt(x, y) + " " + TypeName(s) + " " + std::to_string(n));
+  };
+  t.OnBadukError = [&log](ZBadukTable*, ZBadukError e) { log.push_back("error " + std::to_string(int(e))); };
+}
+
+// Plays a list of points with the rules; the points may include passes (0, 0).
+inline void Play(ZBadukTable& t, std::initializer_list<TPoint> moves) {
+  for (const TPoint& m : moves) t.PlayMove(m.X, m.Y, 0, true);
+}
+
+// The board as rows of '.', 'X' (black), 'O' (white), others '?', for
+// readable comparisons.
+inline std::string Picture(const ZBadukTable& t, int size) {
+  std::string s;
+  for (int y = 1; y <= size; ++y) {
+    for (int x = 1; x <= size; ++x) {
+      switch (t.Stone(x, y)->StoneType()) {
+        case stNone: s += '.'; break;
+        case stBlack: s += 'X'; break;
+        case stWhite: s += 'O'; break;
+        default: s += '?'; break;
+      }
+    }
+    s += '\n';
+  }
+  return s;
+}
+
+}  // namespace pel::test
