@@ -182,7 +182,8 @@ void PenSegment(SpanSink& sink, i64 x1, i64 y1, i64 x2, i64 y2, bool last, i64 w
   WalkSegment(x1, y1, x2, y2, last, bounds, [&](i64 i, i64 x, i64 y, bool xMajor) {
     if (dotted && ((p0 + i) & 1)) return;
     if (xMajor) {
-      for (i64 k = y - before; k <= y + after; ++k) sink.Span(k, x, x);
+      const i64 k1 = std::min(y + after, bounds.bottom);
+      for (i64 k = std::max(y - before, bounds.top); k <= k1; ++k) sink.Span(k, x, x);
     } else {
       sink.Span(y, x - before, x + after);
     }
@@ -405,23 +406,24 @@ void Canvas::Polygon(std::span<const TPoint> points) {
   Mask mask(cl, ct, cr, cb, 1);
   const size_t n = points.size();
   if (fill && n >= 3) {
-    // Alternate fill by pixel centres; the right edge of each run is left out.
+    // Alternate fill sampled at the pixels' integer positions, like a device
+    // context: left and top edges belong to the figure, right and bottom
+    // edges do not (the pen covers them).
     std::vector<double> xs;
     for (i64 y = ct; y <= cb; ++y) {
-      const double yc = static_cast<double>(y) + 0.5;
       xs.clear();
       for (size_t i = 0; i < n; ++i) {
         const TPoint& a = points[i];
         const TPoint& b = points[(i + 1) % n];
         if (a.Y == b.Y) continue;
+        if ((y < a.Y) == (y < b.Y)) continue;
         const double ya = a.Y, yb = b.Y;
-        if ((yc < ya) == (yc < yb)) continue;
-        xs.push_back(a.X + (yc - ya) * (static_cast<double>(b.X) - a.X) / (yb - ya));
+        xs.push_back(a.X + (static_cast<double>(y) - ya) * (static_cast<double>(b.X) - a.X) / (yb - ya));
       }
       std::sort(xs.begin(), xs.end());
       for (size_t k = 0; k + 1 < xs.size(); k += 2) {
-        const double from = std::ceil(std::clamp(xs[k] - 0.5, double(cl) - 1, double(cr) + 1));
-        const double to = std::ceil(std::clamp(xs[k + 1] - 0.5, double(cl) - 1, double(cr) + 1)) - 1;
+        const double from = std::ceil(std::clamp(xs[k], double(cl) - 1, double(cr) + 1));
+        const double to = std::ceil(std::clamp(xs[k + 1], double(cl) - 1, double(cr) + 1)) - 1;
         if (from <= to) mask.Span(y, static_cast<i64>(from), static_cast<i64>(to));
       }
     }
