@@ -1,6 +1,84 @@
-#include <cstdio>
+// tavolin: show, convert and render Go game records without a window.
 
-int main() {
-  std::puts("tavolin: not built yet");
-  return 0;
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "Commands.h"
+
+namespace pel::cli {
+namespace {
+
+const Command kCommands[] = {
+    {"data", "tavolin data [--options OPT] --data STR",
+     "Reads the game and prints its Data string.",
+     {{"--options", "--data"}, {}, 0}, RunData},
+    {"show", "tavolin show [--options OPT] [--move N] --data STR",
+     "Prints the position: one line per row ('.' empty, 'X' black, 'O' white, '#' label,\n"
+     "    '+' mark, 'H' housing), then the counters and the replace notes.",
+     {{"--options", "--data", "--move"}, {}, 0}, RunShow},
+    {"options", "tavolin options [OPT]",
+     "Applies the Option string OPT (if given) to the editor's board and prints its Option string.",
+     {{}, {}, 1}, RunOptions},
+};
+
+void PrintHelp(std::FILE* out) {
+  std::fprintf(out,
+               "tavolin - Go game records on the command line\n\n"
+               "Usage:\n");
+  for (const Command& c : kCommands)
+    std::fprintf(out, "  %.*s\n    %.*s\n\n", static_cast<int>(c.synopsis.size()), c.synopsis.data(),
+                 static_cast<int>(c.summary.size()), c.summary.data());
+  std::fprintf(out,
+               "Options:\n"
+               "  --options OPT   an Option string applied first (it carries the board size,\n"
+               "                  e.g. \"BoardSize=9;\"); the board starts as the editor's:\n"
+               "                  19 lines, wooden look, ruler on, sound off\n"
+               "  --data STR      a Data string, e.g. \"P=B,1;O1=B,4,4;O2=W,16,16;\"\n"
+               "  --move N        show the position after move N\n"
+               "  --help          this text\n\n"
+               "Text is read and written as UTF-8. Exit status: 0 done, 1 the game could not be\n"
+               "loaded, 2 usage error.\n");
+}
+
+const Command* FindCommand(const std::string& name) {
+  for (const Command& c : kCommands)
+    if (c.name == name) return &c;
+  return nullptr;
+}
+
+}  // namespace
+}  // namespace pel::cli
+
+int main(int argc, char** argv) {
+  using namespace pel::cli;
+  if (argc < 2) {
+    PrintHelp(stderr);
+    return 2;
+  }
+  const std::string name = argv[1];
+  if (name == "--help" || name == "-h" || name == "help") {
+    PrintHelp(stdout);
+    return 0;
+  }
+  const Command* command = FindCommand(name);
+  if (!command) {
+    std::fprintf(stderr, "tavolin: unknown command '%s' (try 'tavolin --help')\n", name.c_str());
+    return 2;
+  }
+  for (int i = 2; i < argc; ++i) {
+    if (std::string(argv[i]) == "--help") {
+      PrintHelp(stdout);
+      return 0;
+    }
+  }
+  try {
+    return command->run(ParseArgs(command->name.data(), command->spec, argc, argv, 2));
+  } catch (const UsageError& e) {
+    std::fprintf(stderr, "tavolin %s: %s (try 'tavolin --help')\n", name.c_str(), e.what());
+    return 2;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "tavolin %s: %s\n", name.c_str(), e.what());
+    return 1;
+  }
 }

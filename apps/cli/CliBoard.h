@@ -1,0 +1,24 @@
+#pragma once
+// The board tavolin works on, set up like the editor's main board, and the
+// game loaded into it from the command line.
+
+#include <memory>
+#include <string>
+
+#include "CliArgs.h"
+#include "board/BadukTable.h"
+
+namespace pel::cli {
+
+// BoardSize 19, wooden look, ruler on, sound off, edit mode, centred.
+std::unique_ptr<ZBadukTable> MakeEditorBoard();
+
+// Applies --options, then reads the game from --data or from the file given
+// as the only positional. Throws UsageError when neither is given; returns
+// false when the game could not be loaded (the reason is already on stderr).
+bool LoadGame(ZBadukTable& board, const Args& args);
+
+// Text of the core (CP949) as UTF-8 for the terminal.
+std::string ToUtf8(const std::string& cp949);
+
+}  // namespace pel::cli

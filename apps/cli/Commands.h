@@ -1,0 +1,22 @@
+#pragma once
+// One function per tavolin command; each returns the process exit status.
+
+#include <string_view>
+
+#include "CliArgs.h"
+
+namespace pel::cli {
+
+struct Command {
+  std::string_view name;
+  std::string_view synopsis;  // the usage line(s) shown by --help
+  std::string_view summary;
+  CommandSpec spec;
+  int (*run)(const Args& args);
+};
+
+int RunData(const Args& args);
+int RunShow(const Args& args);
+int RunOptions(const Args& args);
+
+}  // namespace pel::cli
