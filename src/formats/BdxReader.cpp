@@ -1,0 +1,42 @@
+// BDX files are INI text: section MAIN holds EVENTNUM and one key "On" per
+// move with three numbers, the first unused, then column and row from 0.
+
+#include <string>
+
+#include "board/BadukTable.h"
+#include "formats/GenUtils.h"
+#include "formats/RecordFile.h"
+#include "inictrl/ProfileFile.h"
+#include "platform/Errors.h"
+
+namespace pel {
+
+namespace {
+
+int32_t IntegerField(std::string& value) {
+  const std::string field = CutToken(value, ",");
+  int32_t n = 0;
+  if (!TryIntegerText(field, n)) throw NotAnInteger(field);
+  return n;
+}
+
+// Column or row from 0 to the board index; anything off the board is a pass.
+int32_t BoardIndex(int32_t fromZero) { return fromZero >= 0 && fromZero < 19 ? fromZero + 1 : 0; }
+
+}  // namespace
+
+void ReadBdxData(ZBadukTable& table, std::span<const uint8_t> bytes) {
+  const ProfileText ini(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  const int32_t count = IntegerTextDef(ini.Value("MAIN", "EVENTNUM"), 0);
+  for (int32_t n = 1; n <= count; ++n) {
+    std::string value = ini.Value("MAIN", "O" + std::to_string(n));
+    IntegerField(value);  // not used
+    const int32_t x = IntegerField(value);
+    const int32_t y = IntegerField(value);
+    const int32_t bx = BoardIndex(x);
+    const int32_t by = BoardIndex(y);
+    table.PlayMove(bx && by ? bx : 0, bx && by ? by : 0, 0, true);
+  }
+}
+
+}  // namespace pel

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "board/BadukTable.h"
+#include "formats/RecordFile.h"
+#include "formats_helpers.h"
+#include "platform/Errors.h"
+
+namespace pel {
+namespace {
+
+using test::Bytes;
+
+struct TBdxResult {
+  int moves = 0;
+  bool conversionError = false;
+  std::string board;
+};
+
+TBdxResult LoadBdx(const std::string& text) {
+  ZBadukTable table;
+  TBdxResult out;
+  std::string info;
+  const auto bytes = Bytes(text);
+  try {
+    LoadRecordData(table, "game.bdx", bytes, info);
+  } catch (const ConversionError&) {
+    out.conversionError = true;
+  }
+  out.moves = table.OrderNum();
+  out.board = test::BoardText(table);
+  return out;
+}
+
+TEST(BdxReaderTest, MovesFromTheMainSection) {
+  struct Case {
+    const char* name;
+    std::string text;
+    int moves;
+    bool error;
+    const char* board;
+  } cases[] = {
+      {"two moves, first numbers unused", "[MAIN]\r\nEVENTNUM=2\r\nO1=7,3,3\r\nO2=0,15,15\r\n", 2, false,
+       "4,4=1/0//1/-;16,16=2/0//2/-;"},
+      {"names in any case, blanks around values", "[main]\nEventNum = 2 \no1= 0, 3, 3\nO2=0,15,15,99,x\n", 2, false,
+       "4,4=1/0//1/-;16,16=2/0//2/-;"},
+      {"no EVENTNUM, no moves", "[MAIN]\r\nO1=0,3,3\r\n", 0, false, ""},
+      {"EVENTNUM not an integer", "[MAIN]\r\nEVENTNUM=2x\r\nO1=0,3,3\r\n", 0, false, ""},
+      {"missing O3 stops after two moves", "[MAIN]\r\nEVENTNUM=3\r\nO1=0,3,3\r\nO2=0,15,15\r\n", 2, true,
+       "4,4=1/0//1/-;16,16=2/0//2/-;"},
+      {"empty field", "[MAIN]\r\nEVENTNUM=2\r\nO1=0,,3\r\nO2=0,15,15\r\n", 0, true, ""},
+      {"trailing blank in a field", "[MAIN]\r\nEVENTNUM=1\r\nO1=0,3 ,3\r\n", 0, true, ""},
+      {"off the board is a pass", "[MAIN]\r\nEVENTNUM=3\r\nO1=0,19,3\r\nO2=0,-1,3\r\nO3=0,2147483647,0\r\n", 3, false,
+       ""},
+      {"other sections are ignored", "[INFORMATION]\r\nEVENTNUM=1\r\nO1=0,3,3\r\n[MAIN]\r\nEVENTNUM=1\r\nO1=0,4,4\r\n", 1,
+       false, "5,5=1/0//1/-;"},
+      {"huge EVENTNUM ends at the first missing move", "[MAIN]\r\nEVENTNUM=2147483647\r\nO1=0,0,0\r\n", 1, true,
+       "1,1=1/0//1/-;"},
+  };
+  for (const Case& c : cases) {
+    const TBdxResult got = LoadBdx(c.text);
+    EXPECT_EQ(got.moves, c.moves) << c.name;
+    EXPECT_EQ(got.conversionError, c.error) << c.name;
+    EXPECT_EQ(got.board, c.board) << c.name;
+  }
+}
+
+TEST(BdxReaderTest, CapturesFollowTheRules) {
+  const TBdxResult got =
+      LoadBdx("[MAIN]\r\nEVENTNUM=3\r\nO1=1,1,0\r\nO2=2,0,0\r\nO3=1,0,1\r\n[INFORMATION]\r\nkey=value\r\n");
+  EXPECT_EQ(got.moves, 3);
+  EXPECT_EQ(got.board, "2,1=1/0//1/-;1,2=1/0//3/-;");
+}
+
+TEST(BdxReaderTest, UnreadableFileGivesNoMoves) {
+  ZBadukTable table;
+  std::string info;
+  EXPECT_NO_THROW(LoadRecordFile(table, "/nonexistent/folder/game.bdx", info));
+  EXPECT_EQ(table.OrderNum(), 0);
+}
+
+}  // namespace
+}  // namespace pel

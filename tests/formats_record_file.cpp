@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "board/BadukTable.h"
+#include "formats/RecordFile.h"
+#include "formats_helpers.h"
+#include "platform/BusyCursor.h"
+#include "platform/Errors.h"
+
+namespace pel {
+namespace {
+
+using test::Bytes;
+
+const std::string kUnsupported =
+    "\xBE\xC6\xC1\xF7 \xC1\xF6\xBF\xF8\xB5\xC7\xC1\xF6 \xBE\xCA\xB4\xC2 \xC6\xC4\xC0\xCF "
+    "\xC7\xFC\xBD\xC4\xC0\xD4\xB4\xCF\xB4\xD9";
+
+TEST(RecordFileTest, ExtensionChoosesTheReader) {
+  using K = TRecordKind;
+  struct Case {
+    const char* name;
+    K kind;
+  } cases[] = {
+      {"GAME.bdl", K::rkBdl},        {"game.BDL", K::rkBdl},         {"game.bdt", K::rkBdt},
+      {"game.b07", K::rkSplitPart},  {"game.x12", K::rkSplitPart},   {"game.b1", K::rkSplitPart},
+      {"game.b012", K::rkSplitPart}, {"game.b00", K::rkNone},        {"game.txt", K::rkNone},
+      {"game.b", K::rkNone},         {"game.b-1", K::rkNone},        {"game.bdt.eps", K::rkEps},
+      {"dir.v2/file", K::rkNone},    {"dir.v2\\file", K::rkNone},    {"dir/game.SgF", K::rkSgf},
+      {"c:\\a.b\\g.mgt", K::rkSgf},  {"g.Bdx", K::rkBdx},            {"g.bdw", K::rkBdw},
+      {"game", K::rkNone},           {"game.", K::rkNone},           {".bdl", K::rkBdl},
+      {"game.bdl.bak", K::rkNone},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RecordKindOf(c.name), c.kind) << c.name;
+  EXPECT_EQ(RecordExtension("a.b/c.d.e"), ".e");
+  EXPECT_EQ(RecordExtension("a.b/c"), "");
+}
+
+class TCountingCursor : public IBusyCursor {
+ public:
+  void SetBusy(bool busy) override { Calls += busy ? "+" : "-"; }
+  std::string Calls;
+};
+
+class RecordFileLoadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    table.SetUiServices(&ui);
+    SetDefaultBusyCursor(&cursor);
+    // A stone from before, which every load clears.
+    table.PlayMove(3, 3, 0, true);
+    table.SetSoundEnabled(false);
+    table.SetShowStone(false);
+  }
+  void TearDown() override { SetDefaultBusyCursor(nullptr); }
+  ZBadukTable table;
+  test::TRecordingUi ui;
+  TCountingCursor cursor;
+};
+
+TEST_F(RecordFileLoadTest, UnknownKindWarnsAndLoadsNothing) {
+  std::string info = "old";
+  const auto bytes = Bytes("(;B[aa])");
+  LoadRecordData(table, "game.txt", bytes, info);
+  ASSERT_EQ(ui.Boxes.size(), 1u);
+  EXPECT_EQ(ui.Boxes[0].Text, kUnsupported);
+  EXPECT_EQ(ui.Boxes[0].Flags, static_cast<uint32_t>(mbOK | mbIconWarning));
+  EXPECT_EQ(info, "");
+  EXPECT_EQ(table.OrderNum(), 0);
+  EXPECT_EQ(table.Stone(3, 3)->StoneType(), stNone);
+  EXPECT_TRUE(table.SoundEnabled());
+  EXPECT_TRUE(table.ShowStone());
+  EXPECT_EQ(cursor.Calls, "+-");
+}
+
+TEST_F(RecordFileLoadTest, QuietWhileReadingAndRestoredAfterAnError) {
+  bool quiet = true;
+  int moves = 0;
+  table.OnPutStone = [&](ZBadukTable* t, int32_t, int32_t, stType) {
+    quiet = quiet && !t->SoundEnabled() && !t->ShowStone();
+    ++moves;
+  };
+  test::TTempDir dir;
+  std::string info;
+  LoadRecordFile(table, dir.Write("g.sgf", "(;;B[aa];W[bb];)"), info);
+  EXPECT_EQ(moves, 2);
+  EXPECT_TRUE(quiet);
+  EXPECT_TRUE(table.SoundEnabled() && table.ShowStone());
+
+  table.SetSoundEnabled(false);
+  table.SetShowStone(false);
+  EXPECT_THROW(LoadRecordFile(table, dir.Path("none.bdw"), info), FileError);
+  EXPECT_TRUE(table.SoundEnabled() && table.ShowStone());
+  EXPECT_EQ(table.OrderNum(), 0);  // cleared before the error
+  EXPECT_EQ(cursor.Calls, "+-+-");
+}
+
+TEST(BdwReaderTest, LinesJoinIntoTheDataString) {
+  struct Case {
+    const char* name;
+    std::string text;
+    int moves;
+  } cases[] = {
+      {"CR LF between entries", "P=B,1;\r\nO1=B,4,4;\r\nO2=W,16,16;", 2},
+      {"LF only", "P=B,1;\nO1=B,4,4;\nO2=W,16,16;\n", 2},
+      {"CR only", "P=B,1;\rO1=B,4,4;\rO2=W,16,16;\r", 2},
+      {"0 byte ends the text", std::string("P=B,1;\r\nO1=B,4,4;\0O2=W,16,16;", 29), 1},
+      {"break inside an entry spoils it", "P=B,1;O1=B,4\r\n,4;O2=W,16,16;", 1},
+      {"information section behind the entries", "O1=B,4,4;O2=W,16,16;\r\n[INFORMATION]\r\nkey=value\r\n", 2},
+  };
+  for (const Case& c : cases) {
+    ZBadukTable table;
+    std::string info;
+    const auto bytes = Bytes(c.text);
+    LoadRecordData(table, "g.BDW", bytes, info);
+    EXPECT_EQ(table.OrderNum(), c.moves) << c.name;
+    EXPECT_EQ(table.Stone(4, 4)->StoneType(), c.moves == 2 || c.name[0] == '0' ? stBlack : stNone) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace pel
