@@ -11,6 +11,7 @@ packages=(
   fonts-liberation fonts-nanum
   emscripten nodejs
   python3
+  gnugo
 )
 
 missing=()
