@@ -214,8 +214,8 @@ def make_wood():
     t = [[0.0] * W for _ in range(H)]
     for y in range(H):
         for x in range(W):
-            u = (x + 3.2 * math.sin(2 * math.pi * (y / 250.0 + x / 600.0) + phase)
-                 + 4.0 * wave.at(x / 62.5, y / 50.0))
+            u = (x + 2.4 * math.sin(2 * math.pi * (y / 250.0 + x / 600.0) + phase)
+                 + 2.8 * wave.at(x / 62.5, y / 50.0))
             # Which growth band, and where inside it.
             lo, hi = 0, len(bounds) - 1
             while hi - lo > 1:
@@ -228,6 +228,8 @@ def make_wood():
             band = smoothstep(0.55, 0.93, f) * (1 - smoothstep(0.93, 1.0, f))
             v = 0.18 + 0.55 * strength[lo] * band
             v += 0.07 * fibre.at(u / 2.0, y / 41.7)
+            # Hair-fine lines inside the early wood.
+            v += 0.035 * max(0.0, math.sin(2 * math.pi * u / 2.7 + 1.7 * fibre.at(u / 9.0, y / 83.3)))
             v += 0.09 * broad.at(x / 50.0, y / 62.5)
             t[y][x] = clamp(v, 0.0, 1.0)
 
@@ -582,6 +584,9 @@ def mock_board(wood, black, white, blank, size=9, cell=28, margin=40):
     img = [[blank[y % len(blank)][x % len(blank[0])] for x in range(W)] for y in range(H)]
     stones = {(2, 2): black, (6, 6): white, (2, 6): white, (6, 2): black, (4, 4): black, (4, 5): white,
               (5, 4): black, (5, 5): white, (3, 4): white}
+    if size == 19:
+        stones = {(3, 3): black, (15, 3): white, (3, 15): white, (15, 15): black, (2, 5): black, (5, 2): white,
+                  (16, 13): white, (13, 16): black, (9, 9): black, (9, 10): white, (10, 9): white, (10, 10): black}
     sb = scale_area(black, cell)
     sw = scale_area(white, cell)
     key_b, key_w = sb[0][0], sw[0][0]
@@ -628,6 +633,24 @@ def write_previews(outdir, wood, black, white, blank):
     save("board.png", board)
     _, _, big = mock_board(wood, black, white, blank, size=7, cell=46, margin=50)
     save("board-large.png", big)
+    _, _, editor = mock_board(wood, black, white, blank, size=19, cell=17, margin=30)
+    save("board-19.png", editor)
+    save("media-preview.png", overview(editor, black, white, blank))
+
+
+def overview(board, black, white, blank):
+    """The mock board with the stone pictures and one ornament tile beside it, both doubled."""
+    bh, bw = len(board), len(board[0])
+    pad = 12
+    W = bw + 3 * pad + 200
+    img = [[(236, 236, 232)] * W for _ in range(bh)]
+    for y in range(bh):
+        img[y][:bw] = board[y]
+    x0 = bw + 2 * pad
+    for pic, dx, dy in ((zoom(black, 2), 0, pad), (zoom(white, 2), 100, pad), (zoom(blank, 2), 0, 2 * pad + 100)):
+        for y, row in enumerate(pic):
+            img[dy + y][x0 + dx:x0 + dx + len(row)] = row
+    return img
 
 
 # ---------------------------------------------------------------- main
