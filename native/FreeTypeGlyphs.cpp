@@ -76,18 +76,19 @@ bool IsKoreanName(std::string_view name) {
   return HasDoubleByte(name) || n == "gulim" || n == "dotum" || n == "batang" || n == "gungsuh";
 }
 
-std::string MatchFile(const std::string& family, bool korean, int& index) {
+std::string MatchFile(FcConfig* config, const std::string& family, bool korean, int& index) {
   index = 0;
+  if (!config) return {};
   FcPattern* pat = FcPatternCreate();
   if (!pat) return {};
   FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
   FcPatternAddInteger(pat, FC_WEIGHT, FC_WEIGHT_REGULAR);
   FcPatternAddInteger(pat, FC_SLANT, FC_SLANT_ROMAN);
   if (korean) FcPatternAddString(pat, FC_LANG, reinterpret_cast<const FcChar8*>("ko"));
-  FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+  FcConfigSubstitute(config, pat, FcMatchPattern);
   FcDefaultSubstitute(pat);
   FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(nullptr, pat, &result);
+  FcPattern* match = FcFontMatch(config, pat, &result);
   std::string path;
   if (match) {
     FcChar8* file = nullptr;
@@ -104,6 +105,9 @@ std::string MatchFile(const std::string& family, bool korean, int& index) {
 
 struct FreeTypeGlyphs::Impl {
   FT_Library library = nullptr;
+  // A configuration of our own, so that the process-wide one (which a GUI
+  // toolkit may share) is neither touched nor left half freed at exit.
+  FcConfig* config = nullptr;
   std::vector<Face> faces;
   std::map<std::string, int> faceByPath;             // path -> index into faces, -1 = failed
   std::map<std::pair<std::string, bool>, int> faceByName;  // (name, korean) -> face index or -1
@@ -112,23 +116,24 @@ struct FreeTypeGlyphs::Impl {
 
   Impl() {
     if (FT_Init_FreeType(&library) != 0) library = nullptr;
-    FcInit();
+    config = FcInitLoadConfigAndFonts();
   }
   ~Impl() {
     for (Face& f : faces) FT_Done_Face(f.face);
     if (library) FT_Done_FreeType(library);
+    if (config) FcConfigDestroy(config);
   }
 
   std::string ResolvePath(std::string_view name, bool korean, int& index) {
     index = 0;
     if (korean) {
       for (const char* family : {"NanumGothic", "NanumBarunGothic", "Baekmuk Gulim"}) {
-        std::string p = MatchFile(family, true, index);
+        std::string p = MatchFile(config, family, true, index);
         if (p.find("Nanum") != std::string::npos || p.find("aekmuk") != std::string::npos) return p;
       }
-      return MatchFile("sans-serif", true, index);
+      return MatchFile(config, "sans-serif", true, index);
     }
-    return MatchFile(FamilyFor(name), false, index);
+    return MatchFile(config, FamilyFor(name), false, index);
   }
 
   int OpenFace(std::string_view name, bool korean) {
