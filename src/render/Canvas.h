@@ -26,6 +26,9 @@ enum class TPenStyle : uint8_t { psSolid, psDot, psClear };
 enum class TPenMode : uint8_t { pmCopy, pmNotXor };
 enum class TBrushStyle : uint8_t { bsSolid, bsClear };
 
+// psDot paints every other pixel along a line, the pattern running on through
+// the segments of one polyline, rectangle or polygon; wider pens and ellipse
+// outlines ignore it and draw solid.
 struct TPen {
   TColor Color = clBlack;
   int Width = 1;
@@ -88,7 +91,9 @@ class Canvas {
   void FillRect(const TRect& r);
 
   // Copies source's sourceRect onto dest of this canvas, stretched (nearest
-  // pixel) when the sizes differ. source may be this canvas's own bitmap.
+  // pixel) when the sizes differ; reversed corners are put in order, not
+  // mirrored. Pixels outside the source stay as they were. source may be this
+  // canvas's own bitmap.
   void CopyRect(const TRect& dest, const Bitmap& source, const TRect& sourceRect);
   void CopyRect(const TRect& dest, const Canvas& source, const TRect& sourceRect) {
     CopyRect(dest, source.Target(), sourceRect);
