@@ -18,5 +18,6 @@ struct Command {
 int RunData(const Args& args);
 int RunShow(const Args& args);
 int RunOptions(const Args& args);
+int RunRender(const Args& args);
 
 }  // namespace pel::cli

@@ -20,6 +20,13 @@ const Command kCommands[] = {
     {"options", "tavolin options [OPT]",
      "Applies the Option string OPT (if given) to the editor's board and prints its Option string.",
      {{}, {}, 1}, RunOptions},
+    {"render",
+     "tavolin render [--options OPT] [--size WxH] [--move N] [--view L,T,R,B] [--image-back]\n"
+     "                 --data STR -o OUT.png",
+     "Paints the board as the editor shows it (341x340 unless --size says otherwise) and\n"
+     "    writes it as a PNG. --view zooms to columns L..R and rows T..B (20 is the ruler);\n"
+     "    --image-back shows the ornament around the board.",
+     {{"--options", "--data", "--move", "--size", "--view", "-o", "--output"}, {"--image-back"}, 0}, RunRender},
 };
 
 void PrintHelp(std::FILE* out) {

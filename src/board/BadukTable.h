@@ -166,6 +166,24 @@ class ZBadukTable {
   void SetClientSize(int32_t width, int32_t height);
   ZNotifyEvent OnResize;
 
+  // --- pointer input (client pixels, key-state word of the message) -----------
+  void MouseLeftDown(int32_t px, int32_t py, int32_t keys);
+  void MouseLeftUp(int32_t px, int32_t py, int32_t keys);
+  void MouseRightDown(int32_t px, int32_t py, int32_t keys);
+  void MouseMove(int32_t px, int32_t py, int32_t keys);
+  // One click on the board; button 1 left, 2 right.
+  void HandleClick(int32_t px, int32_t py, int32_t keys, uint8_t button);
+  // Moves the red hover outline to point (x, y).
+  void SetHoverPoint(int32_t x, int32_t y);
+  // With a popup menu the right button in modeView is left to the host.
+  bool HasPopupMenu() const { return FHasPopupMenu; }
+  void SetHasPopupMenu(bool b) { FHasPopupMenu = b; }
+  // Zoom selection: arming makes the next primary press and release select
+  // the part of the board to show instead of acting on the board.
+  void BeginZoomSelection();
+  bool ZoomArmed() const { return FZoomState != 0; }
+  bool ZoomSelecting() const { return FZoomState == 2; }
+
   // --- platform ---------------------------------------------------------------
   // Not owned; null detaches (the board then draws nothing).
   void SetView(IBoardView* view) { FView = view; }
@@ -253,6 +271,14 @@ class ZBadukTable {
   IBoardView* FView = nullptr;
   ISound* FSound = nullptr;
   IUiServices* FUi = nullptr;
+  bool FHasPopupMenu = false;
+  uint8_t FZoomState = 0;      // 0 idle, 1 armed, 2 selecting
+  bool FZoomOverBoard = false; // the pointer is over the control during a selection
+
+  // Zoom selection steps; true when the message belonged to the selection.
+  bool ZoomPress(int32_t px, int32_t py);
+  bool ZoomMove(int32_t px, int32_t py);
+  bool ZoomRelease();
 
   bool OnBoard(int32_t x, int32_t y) const {
     return x >= 1 && x <= FBoardSize && y >= 1 && y <= FBoardSize;

@@ -20,6 +20,9 @@ class IBoardView {
   // The control's client size changed (back buffer follows it).
   virtual void Resized(int32_t width, int32_t height) { (void)width, (void)height; }
   virtual void SetCursorShape(TCursorShape shape) { (void)shape; }
+  // The zoom selection's outline, drawn straight onto the window so that
+  // drawing the same rectangle again erases it.
+  virtual void DrawZoomOutline(const TRect& r) { (void)r; }
 };
 
 }  // namespace pel

@@ -1,0 +1,52 @@
+#include "render/Blit.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+namespace pel {
+
+namespace {
+using i64 = int64_t;
+}
+
+void CopyPixels(Bitmap& dest, int dx, int dy, const Bitmap& source, int sx, int sy, int w, int h) {
+  if (&dest == &source || w <= 0 || h <= 0 || dest.Empty() || source.Empty()) return;
+  // Clip the block against both bitmaps, in 64 bits so that far-off values cannot overflow.
+  i64 x0 = 0, y0 = 0, x1 = w, y1 = h;  // offsets into the block, x1/y1 exclusive
+  x0 = std::max<i64>({x0, -i64{dx}, -i64{sx}});
+  y0 = std::max<i64>({y0, -i64{dy}, -i64{sy}});
+  x1 = std::min<i64>({x1, i64{dest.Width()} - dx, i64{source.Width()} - sx});
+  y1 = std::min<i64>({y1, i64{dest.Height()} - dy, i64{source.Height()} - sy});
+  if (x0 >= x1 || y0 >= y1) return;
+  const int n = static_cast<int>(x1 - x0);
+  if (dest.Format() == source.Format()) {
+    const size_t bpp = static_cast<size_t>(dest.BytesPerPixel());
+    for (i64 j = y0; j < y1; ++j) {
+      std::memcpy(dest.Row(static_cast<int>(dy + j)) + static_cast<size_t>(dx + x0) * bpp,
+                  source.Row(static_cast<int>(sy + j)) + static_cast<size_t>(sx + x0) * bpp,
+                  static_cast<size_t>(n) * bpp);
+    }
+    return;
+  }
+  for (i64 j = y0; j < y1; ++j) {
+    const int ty = static_cast<int>(dy + j), fy = static_cast<int>(sy + j);
+    for (int i = 0; i < n; ++i) {
+      dest.SetPixelAt(static_cast<int>(dx + x0) + i, ty, source.PixelAt(static_cast<int>(sx + x0) + i, fy));
+    }
+  }
+}
+
+void FillPixels(Bitmap& dest, const TRect& r, TColor color) {
+  const int x0 = std::max(r.Left, 0), x1 = std::min(r.Right, dest.Width());
+  const int y0 = std::max(r.Top, 0), y1 = std::min(r.Bottom, dest.Height());
+  if (x0 >= x1 || y0 >= y1) return;
+  // One row by pixels, the others copied from it.
+  for (int x = x0; x < x1; ++x) dest.SetPixelAt(x, y0, color);
+  const size_t bpp = static_cast<size_t>(dest.BytesPerPixel());
+  const uint8_t* first = dest.Row(y0) + static_cast<size_t>(x0) * bpp;
+  const size_t bytes = static_cast<size_t>(x1 - x0) * bpp;
+  for (int y = y0 + 1; y < y1; ++y) std::memcpy(dest.Row(y) + static_cast<size_t>(x0) * bpp, first, bytes);
+}
+
+}  // namespace pel

@@ -1,0 +1,250 @@
+// One cell of the board: background, grid, stone, label, figure and marks.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "board/BadukTable.h"
+#include "render/Blit.h"
+#include "render/BoardPainter.h"
+#include "render/Media.h"
+
+namespace pel {
+
+namespace {
+
+using i64 = int64_t;
+
+enum class Tie { Down, Up, Even };
+
+// Nearest integer to n * num / den (den > 0), a half going as tie says.
+int32_t RoundRatio(int32_t n, i64 num, i64 den, Tie tie) {
+  const i64 a = i64{n} * num;
+  i64 q = a / den;
+  i64 r = a % den;
+  if (r < 0) {
+    --q;
+    r += den;
+  }
+  const i64 twice = 2 * r;
+  if (twice > den || (twice == den && (tie == Tie::Up || (tie == Tie::Even && (q & 1))))) ++q;
+  return static_cast<int32_t>(q);
+}
+
+constexpr int32_t kRuler = ZBadukTable::kGridSize;
+
+// The filled square of a working mark, in CP949.
+constexpr const char* kTempMark = "\xA1\xE1";
+
+bool StarPoint(int32_t size, int32_t x, int32_t y) {
+  auto any = [](int32_t v, std::initializer_list<int32_t> set) {
+    for (int32_t s : set)
+      if (v == s) return true;
+    return false;
+  };
+  switch (size) {
+    case 9: return x == 5 && y == 5;
+    case 13: return (x == 7 && y == 7) || (any(x, {4, 10}) && any(y, {4, 10}));
+    case 15: return x == 8 && y == 8;
+    case 19: return any(x, {4, 10, 16}) && any(y, {4, 10, 16});
+    default: return false;
+  }
+}
+
+int PosMod(int v, int m) {
+  const int r = v % m;
+  return r < 0 ? r + m : r;
+}
+
+}  // namespace
+
+// 0.7 and 0.9 were held a hair below their value, the width factors a hair
+// above; exact factors round halves to even.
+int32_t RoundTimes07(int32_t n) { return RoundRatio(n, 7, 10, Tie::Down); }
+int32_t RoundTimes08(int32_t n) { return RoundRatio(n, 8, 10, Tie::Even); }
+int32_t RoundTimes09(int32_t n) { return RoundRatio(n, 9, 10, Tie::Down); }
+int32_t RoundHalf(int32_t n) { return RoundRatio(n, 1, 2, Tie::Even); }
+
+int32_t NumberGlyphWidth(size_t chars, int32_t size) {
+  switch (chars) {
+    case 1: return RoundRatio(size, 4, 10, Tie::Up);
+    case 2: return RoundRatio(size, 3, 10, Tie::Up);
+    case 3: return RoundRatio(size, 1, 4, Tie::Even);
+    case 4: return RoundRatio(size, 2, 10, Tie::Up);
+    case 5: return RoundRatio(size, 1, 10, Tie::Up);
+    default: return 0;
+  }
+}
+
+void BoardPainter::DrawPoint(Canvas& cv, const ZBadukStone& s, bool highlight) {
+  if (!FTable.ShowStone()) return;
+  const int32_t c = FTable.FCellSize;
+  switch (s.StoneType()) {
+    case stNone:
+      Background(cv, s);
+      if (s.FPosX < kRuler && s.FPosY < kRuler) GridPiece(cv, s);
+      Marks(cv, s);
+      break;
+    case stBlack:
+    case stWhite: {
+      StoneBody(cv, s);
+      std::string text;
+      if (FTable.ShowOrderNo() && s.StoneOrderNo() > 0) text = std::to_string(s.StoneOrderNo());
+      else text = s.StoneChar();
+      CellText(cv, s, text, RoundTimes08(c), s.StoneType() == stBlack ? clWhite : clBlack);
+      Shape(cv, s);
+      Marks(cv, s);
+      break;
+    }
+    case stChar:
+      Background(cv, s);
+      CellText(cv, s, s.StoneChar(), RoundTimes09(c), clBlack);
+      break;
+    case stInfo:
+      Background(cv, s);
+      Shape(cv, s);
+      break;
+    default:
+      break;
+  }
+  if (highlight) {
+    cv.Brush.Style = TBrushStyle::bsClear;
+    cv.Pen = TPen{clRed, 1, TPenStyle::psSolid, TPenMode::pmCopy};
+    cv.Rectangle(s.FRect);
+  }
+}
+
+void BoardPainter::Background(Canvas& cv, const ZBadukStone& s) {
+  const TRect& r = s.FRect;
+  const Bitmap& wood = WoodImage();
+  if (!FTable.ShowImageTable() || wood.Empty()) {
+    FillPixels(cv.Target(), r, DrawColor(FTable.Color()));
+    return;
+  }
+  const int c = r.Width();
+  const int ww = wood.Width(), wh = wood.Height();
+  if (c < ww && c < wh) {
+    // The grain continues from cell to cell and repeats every (250 - c) pixels.
+    CopyPixels(cv.Target(), r.Left, r.Top, wood, r.Left % (ww - c), r.Top % (wh - c), c, c);
+    return;
+  }
+  // A cell as large as the picture: tile it, in client coordinates.
+  for (int y = r.Top; y < r.Bottom;) {
+    const int wy = PosMod(y, wh);
+    const int rows = std::min(wh - wy, r.Bottom - y);
+    for (int x = r.Left; x < r.Right;) {
+      const int wx = PosMod(x, ww);
+      const int cols = std::min(ww - wx, r.Right - x);
+      CopyPixels(cv.Target(), x, y, wood, wx, wy, cols, rows);
+      x += cols;
+    }
+    y += rows;
+  }
+}
+
+void BoardPainter::GridPiece(Canvas& cv, const ZBadukStone& s) {
+  const TRect& r = s.FRect;
+  const int32_t size = FTable.BoardSize();
+  const int cx = (r.Left + r.Right) / 2, cy = (r.Top + r.Bottom) / 2;
+  cv.Brush = TBrush{clBlack, TBrushStyle::bsSolid};
+  cv.Pen = TPen{clBlack, 1, TPenStyle::psSolid, TPenMode::pmCopy};
+  // Lines stop at the centre of edge cells; the extra pixel at the start
+  // closes the gap to the neighbour drawn before.
+  cv.Pen.Width = (s.FPosY == 1 || s.FPosY == size) ? 2 : 1;
+  cv.Line((s.FPosX == 1 ? cx : r.Left) - 1, cy, s.FPosX == size ? cx : r.Right, cy);
+  cv.Pen.Width = (s.FPosX == 1 || s.FPosX == size) ? 2 : 1;
+  cv.Line(cx, (s.FPosY == 1 ? cy : r.Top) - 1, cx, s.FPosY == size ? cy : r.Bottom);
+  if (StarPoint(size, s.FPosX, s.FPosY)) {
+    cv.Pen.Width = 1;
+    cv.Ellipse(cx - 3, cy - 3, cx + 4, cy + 4);
+  }
+}
+
+void BoardPainter::StoneBody(Canvas& cv, const ZBadukStone& s) {
+  const TRect& r = s.FRect;
+  if (FTable.ShowImageStone()) {
+    const Bitmap& image = s.StoneType() == stBlack ? FBlackStoneImage : FWhiteStoneImage;
+    if (WoodImage().Empty() || image.Empty()) return;
+    Background(cv, s);
+    GridPiece(cv, s);
+    cv.Draw(r.Left, r.Top, image);
+    return;
+  }
+  FillPixels(cv.Target(), r, DrawColor(FTable.Color()));
+  cv.Pen = TPen{clBlack, 1, TPenStyle::psSolid, TPenMode::pmCopy};
+  cv.Brush = TBrush{s.StoneType() == stBlack ? clBlack : clWhite, TBrushStyle::bsSolid};
+  cv.Ellipse(r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1);
+}
+
+void BoardPainter::CellText(Canvas& cv, const ZBadukStone& s, std::string_view text, int32_t size, TColor colour) {
+  if (text.empty()) return;
+  const bool ruler = s.FPosX > 19 || s.FPosY > 19;
+  cv.Font.Name = "Arial";
+  cv.Font.Height = ruler ? RoundTimes07(size) : size;
+  // Narrow digits keep two- and three-digit numbers inside a stone.
+  cv.Font.Width = IsNumericLabel(text) ? NumberGlyphWidth(text.size(), size) : 0;
+  cv.Font.Color = colour;
+  cv.TextRect(s.FRect, text);
+}
+
+void BoardPainter::Shape(Canvas& cv, const ZBadukStone& s) {
+  const shShape shape = s.StoneShape();
+  if (shape == shNone || shape > shRect) return;
+  const TRect& r = s.FRect;
+  const int l = r.Left - 1, t = r.Top - 1, R = r.Right, B = r.Bottom;
+  const int w = R - l;
+  const int h2 = w / 2, h3 = w / 3, q = w / 4, s7 = w / 7;
+  cv.Pen = TPen{s.StoneType() == stBlack ? clWhite : clBlack, 1, TPenStyle::psSolid, TPenMode::pmCopy};
+  cv.Brush.Style = TBrushStyle::bsClear;
+  switch (shape) {
+    case shCircle: cv.Ellipse(l + q, t + q, R - q, B - q); break;
+    case shTriangle: {
+      const std::array<TPoint, 4> pts{{{l + h2, t + 3}, {l + s7, B - h3}, {R - s7, B - h3}, {l + h2, t + 3}}};
+      cv.Polyline(pts);
+      break;
+    }
+    case shCross:
+      cv.Line(l + q, t + q, R - q, B - q);
+      cv.Line(l + q, B - q, R - q, t + q);
+      break;
+    case shPlus:
+      cv.Line(l + h2, t + q, l + h2, B - q);
+      cv.Line(l + q, t + h2, R - q, t + h2);
+      break;
+    case shRect: cv.Rectangle(l + q, t + q, R - q, B - q); break;
+    default: break;
+  }
+}
+
+void BoardPainter::Marks(Canvas& cv, const ZBadukStone& s) {
+  const TRect& r = s.FRect;
+  if (FTable.ShowMarkingNo() && s.StoneMark()) {
+    // A fixed 9 pixels in the top-left corner, whatever the cell size.
+    cv.Pen = TPen{clRed, 1, TPenStyle::psSolid, TPenMode::pmCopy};
+    cv.Brush = TBrush{clRed, TBrushStyle::bsSolid};
+    const std::array<TPoint, 3> pts{{{r.Left, r.Top}, {r.Left + 9, r.Top}, {r.Left, r.Top + 9}}};
+    cv.Polygon(pts);
+  }
+  TColor disk = clBlack;
+  switch (s.Flag()) {
+    case flTemp: CellText(cv, s, kTempMark, RoundHalf(FTable.FCellSize), clYellow); return;
+    case flBlackStone:
+    case flWhiteStone: {
+      const int d = (r.Right - r.Left) / 4 + 1;
+      cv.Pen = TPen{clRed, 2, TPenStyle::psSolid, TPenMode::pmCopy};
+      cv.Line(r.Left + d, r.Top + d, r.Right - d, r.Bottom - d);
+      cv.Line(r.Right - d, r.Top + d, r.Left + d, r.Bottom - d);
+      return;
+    }
+    case flBlackArea: disk = clBlack; break;
+    case flWhiteArea: disk = clWhite; break;
+    case flEmptyArea: disk = clSilver; break;
+    case flEmptyUser: disk = clRed; break;
+    default: return;  // none, and the dead-stone flags have no mark
+  }
+  const int cx = (r.Left + r.Right) / 2 + 1, cy = (r.Top + r.Bottom) / 2 + 1, rad = (r.Right - r.Left) / 4 + 1;
+  cv.Pen.Style = TPenStyle::psClear;
+  cv.Brush = TBrush{disk, TBrushStyle::bsSolid};
+  cv.Ellipse(cx - rad, cy - rad, cx + rad, cy + rad);
+}
+
+}  // namespace pel
