@@ -182,7 +182,7 @@ std::string ProfileTextWithValue(std::string_view text, std::string_view section
   if (found) {
     const Line& after = lines[lastOfSection];
     out.assign(text.substr(0, after.next));
-    if (after.next == after.end) out += "\r\n";  // the last line had no line end
+    if (text[after.next - 1] != '\n') out += "\r\n";  // the last line had no line end
     out += entry + "\r\n";
     out += text.substr(after.next);
     return out;
