@@ -173,7 +173,7 @@ TEST(MediaOrnament, TilesWithoutSeams) {
 
 TEST(MediaSound, ShortClickInEightBitMono) {
   const auto wav = FindResource("WAV_SETSTONE");
-  ASSERT_EQ(SetStoneSound().data(), wav.data());
+  ASSERT_EQ(StonePlacementSound().data(), wav.data());
   WaveInfo info;
   ASSERT_TRUE(ParseWave(wav, info));
   EXPECT_EQ(U32(wav, 4), wav.size() - 8);

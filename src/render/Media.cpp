@@ -44,6 +44,6 @@ SharedPictures& Pictures() {
 
 void ReloadSharedPictures() { LoadSharedPictures(Pictures()); }
 
-std::span<const uint8_t> SetStoneSound() { return FindResource("WAV_SETSTONE"); }
+std::span<const uint8_t> StonePlacementSound() { return FindResource("WAV_SETSTONE"); }
 
 }  // namespace pel

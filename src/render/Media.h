@@ -41,6 +41,6 @@ bool LoadJpegResource(Bitmap& bitmap, std::string_view name);
 bool LoadBmpResource(Bitmap& bitmap, std::string_view name);
 
 // The WAVE file played when a stone is put down.
-std::span<const uint8_t> SetStoneSound();
+std::span<const uint8_t> StonePlacementSound();
 
 }  // namespace pel
