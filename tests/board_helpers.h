@@ -52,6 +52,44 @@ inline void Play(ZBadukTable& t, std::initializer_list<TPoint> moves) {
   for (const TPoint& m : moves) t.PlayMove(m.X, m.Y, 0, true);
 }
 
+// Plays a deterministic game of `count` moves on the whole board with the rules: each move is a pseudo-random empty point that the rules
+// accept, or a pass when none does. Random play fills its own eyes, so the
+// game keeps capturing. Returns the points played.
+inline std::vector<TPoint> PlayLongGame(ZBadukTable& t, size_t count) {
+  const int side = t.BoardSize();
+  std::vector<TPoint> moves;
+  uint32_t seed = 2463534242u;
+  auto next = [&seed] {
+    seed ^= seed << 13;
+    seed ^= seed >> 17;
+    seed ^= seed << 5;
+    return seed;
+  };
+  std::vector<TPoint> empty;
+  while (moves.size() < count) {
+    empty.clear();
+    for (int x = 1; x <= side; ++x)
+      for (int y = 1; y <= side; ++y)
+        if (t.Stone(x, y)->StoneType() == stNone) empty.push_back({x, y});
+    TPoint played{0, 0};
+    while (!empty.empty()) {
+      const size_t i = next() % empty.size();
+      const TPoint p = empty[i];
+      t.SetError(erNone);
+      if (t.PlayMove(p.X, p.Y, 0, true)) {
+        played = p;
+        break;
+      }
+      empty[i] = empty.back();
+      empty.pop_back();
+    }
+    if (empty.empty()) t.PlayMove(0, 0, 0, true);
+    t.SetError(erNone);
+    moves.push_back(played);
+  }
+  return moves;
+}
+
 // The board as rows of '.', 'X' (black), 'O' (white), others '?', for
 // readable comparisons.
 inline std::string Picture(const ZBadukTable& t, int size) {
