@@ -486,3 +486,64 @@ TEST(BoardPaint, RedrawOnlyWhenThePointCanBeSeen) {
 
 }  // namespace
 }  // namespace pel
+
+namespace pel {
+namespace {
+
+// The grid piece and the keyed stone are drawn without the canvas's general
+// line and blit routines; they must give exactly the canvas's pixels.
+TEST(BoardPaint, FastGridAndStonesMatchTheCanvas) {
+  for (int side : {12, 40, 95, 200, 341, 530}) {
+    SCOPED_TRACE(side);
+    ShownBoard b(side, side - 1, true);
+    const int c = b.table.FCellSize;
+    BoardPainter& painter = b.shown.Painter();
+    for (int size : {9, 19}) {
+      b.table.SetBoardSize(size);
+      for (TPoint p : {TPoint{1, 1}, TPoint{size, size}, TPoint{1, 5}, TPoint{5, size}, TPoint{4, 4}, TPoint{3, 5}}) {
+        SCOPED_TRACE(std::to_string(size) + ": " + std::to_string(p.X) + "," + std::to_string(p.Y));
+        ZBadukStone& s = *b.table.Stone(p.X, p.Y);
+        const TRect r = s.FRect;
+        const int cx = (r.Left + r.Right) / 2, cy = (r.Top + r.Bottom) / 2;
+        // The empty point as drawn.
+        s.SetStoneType(stNone);
+        Bitmap fast(side, side, PixelFormat::pf24bit);
+        {
+          Canvas cv(fast);
+          painter.DrawPoint(cv, s, false);
+        }
+        // The reference: the background alone, then the lines through the canvas.
+        Bitmap bg(side, side, PixelFormat::pf24bit);
+        {
+          s.SetStoneType(stInfo);  // background only (no figure)
+          Canvas cv(bg);
+          painter.DrawPoint(cv, s, false);
+          s.SetStoneType(stNone);
+          Canvas ref(bg);
+          ref.Pen = TPen{clBlack, 1, TPenStyle::psSolid, TPenMode::pmCopy};
+          ref.Brush = TBrush{clBlack, TBrushStyle::bsSolid};
+          ref.Pen.Width = (p.Y == 1 || p.Y == size) ? 2 : 1;
+          ref.Line((p.X == 1 ? cx : r.Left) - 1, cy, p.X == size ? cx : r.Right, cy);
+          ref.Pen.Width = (p.X == 1 || p.X == size) ? 2 : 1;
+          ref.Line(cx, (p.Y == 1 ? cy : r.Top) - 1, cx, p.Y == size ? cy : r.Bottom);
+          ref.Pen.Width = 1;
+          if (size == 19 && p.X == 4 && p.Y == 4) ref.Ellipse(cx - 3, cy - 3, cx + 4, cy + 4);
+        }
+        ASSERT_EQ(fast, bg) << "cell " << c;
+        // A stone: the same cell with the keyed picture drawn by the canvas on top.
+        s.PlaceStone(p.X % 2 ? stBlack : stWhite, 0);
+        {
+          Canvas cv(fast);
+          painter.DrawPoint(cv, s, false);
+          Canvas ref(bg);
+          ref.Draw(r.Left, r.Top, p.X % 2 ? painter.BlackStoneImage() : painter.WhiteStoneImage());
+        }
+        ASSERT_EQ(fast, bg) << "cell " << c;
+        s.SetStoneType(stNone);
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace pel

@@ -104,6 +104,7 @@ void BoardPainter::BuildStoneImages(int32_t c) {
   };
   build(black, FBlackStoneImage);
   build(white, FWhiteStoneImage);
+  FStoneBlits[0].valid = FStoneBlits[1].valid = false;
 }
 
 void BoardPainter::RedrawPoint(const ZBadukStone& stone, bool highlight) {

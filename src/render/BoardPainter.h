@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "board/BoardView.h"
 #include "render/Bitmap.h"
@@ -71,11 +73,19 @@ class BoardPainter final : public IBoardView {
   // What the stone images were last built from.
   int32_t FStoneCellSize = -1;
   int FBlackSourceW = -1, FBlackSourceH = -1, FWhiteSourceW = -1, FWhiteSourceH = -1;
+  // The stone images ready to copy into the window's format.
+  struct StoneBlit {
+    bool valid = false;
+    Bitmap pixels;
+    std::vector<std::vector<std::pair<int, int>>> runs;  // per row: [from, to) not the key
+  };
+  StoneBlit FStoneBlits[2];
 
   void SyncBackBuffer();
   void Background(Canvas& cv, const ZBadukStone& s);
   void GridPiece(Canvas& cv, const ZBadukStone& s);
   void StoneBody(Canvas& cv, const ZBadukStone& s);
+  void DrawStoneImage(Canvas& cv, int which, int x, int y);
   void CellText(Canvas& cv, const ZBadukStone& s, std::string_view text, int32_t size, TColor colour);
   void Shape(Canvas& cv, const ZBadukStone& s);
   void Marks(Canvas& cv, const ZBadukStone& s);

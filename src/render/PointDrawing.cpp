@@ -1,6 +1,8 @@
 // One cell of the board: background, grid, stone, label, figure and marks.
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "board/BadukTable.h"
@@ -145,16 +147,20 @@ void BoardPainter::GridPiece(Canvas& cv, const ZBadukStone& s) {
   const TRect& r = s.FRect;
   const int32_t size = FTable.BoardSize();
   const int cx = (r.Left + r.Right) / 2, cy = (r.Top + r.Bottom) / 2;
-  cv.Brush = TBrush{clBlack, TBrushStyle::bsSolid};
-  cv.Pen = TPen{clBlack, 1, TPenStyle::psSolid, TPenMode::pmCopy};
-  // Lines stop at the centre of edge cells; the extra pixel at the start
-  // closes the gap to the neighbour drawn before.
-  cv.Pen.Width = (s.FPosY == 1 || s.FPosY == size) ? 2 : 1;
-  cv.Line((s.FPosX == 1 ? cx : r.Left) - 1, cy, s.FPosX == size ? cx : r.Right, cy);
-  cv.Pen.Width = (s.FPosX == 1 || s.FPosX == size) ? 2 : 1;
-  cv.Line(cx, (s.FPosY == 1 ? cy : r.Top) - 1, cx, s.FPosY == size ? cy : r.Bottom);
+  // Straight one- or two-pixel lines as fills: the pixels a pen of that width
+  // paints (the extra pixel of a two-pixel line going up or left; the end
+  // point left out). Lines stop at the centre of edge cells; the extra pixel
+  // at the start closes the gap to the neighbour drawn before.
+  Bitmap& target = cv.Target();
+  const int hw = (s.FPosY == 1 || s.FPosY == size) ? 2 : 1;
+  const int hx0 = (s.FPosX == 1 ? cx : r.Left) - 1, hx1 = s.FPosX == size ? cx : r.Right;
+  FillPixels(target, Rect(hx0, cy - hw / 2, hx1, cy - hw / 2 + hw), clBlack);
+  const int vw = (s.FPosX == 1 || s.FPosX == size) ? 2 : 1;
+  const int vy0 = (s.FPosY == 1 ? cy : r.Top) - 1, vy1 = s.FPosY == size ? cy : r.Bottom;
+  FillPixels(target, Rect(cx - vw / 2, vy0, cx - vw / 2 + vw, vy1), clBlack);
   if (StarPoint(size, s.FPosX, s.FPosY)) {
-    cv.Pen.Width = 1;
+    cv.Brush = TBrush{clBlack, TBrushStyle::bsSolid};
+    cv.Pen = TPen{clBlack, 1, TPenStyle::psSolid, TPenMode::pmCopy};
     cv.Ellipse(cx - 3, cy - 3, cx + 4, cy + 4);
   }
 }
@@ -166,7 +172,7 @@ void BoardPainter::StoneBody(Canvas& cv, const ZBadukStone& s) {
     if (WoodImage().Empty() || image.Empty()) return;
     Background(cv, s);
     GridPiece(cv, s);
-    cv.Draw(r.Left, r.Top, image);
+    DrawStoneImage(cv, s.StoneType() == stBlack ? 0 : 1, r.Left, r.Top);
     return;
   }
   FillPixels(cv.Target(), r, DrawColor(FTable.Color()));
@@ -245,6 +251,46 @@ void BoardPainter::Marks(Canvas& cv, const ZBadukStone& s) {
   cv.Pen.Style = TPenStyle::psClear;
   cv.Brush = TBrush{disk, TBrushStyle::bsSolid};
   cv.Ellipse(cx - rad, cy - rad, cx + rad, cy + rad);
+}
+
+void BoardPainter::DrawStoneImage(Canvas& cv, int which, int x, int y) {
+  const Bitmap& image = which == 0 ? FBlackStoneImage : FWhiteStoneImage;
+  Bitmap& target = cv.Target();
+  StoneBlit& blit = FStoneBlits[which];
+  // The keyed picture converted once to the target's format, with the runs of
+  // pixels that are not the key: the same pixels a keyed draw would write.
+  if (!blit.valid || blit.pixels.Format() != target.Format()) {
+    blit.pixels = Bitmap(image.Width(), image.Height(), target.Format());
+    blit.runs.assign(static_cast<size_t>(image.Height()), {});
+    for (int j = 0; j < image.Height(); ++j) {
+      int start = -1;
+      for (int i = 0; i <= image.Width(); ++i) {
+        const bool ink = i < image.Width() && !(image.Transparent && image.PixelAt(i, j) == image.Quantize(image.TransparentColor));
+        if (i < image.Width()) blit.pixels.SetPixelAt(i, j, image.PixelAt(i, j));
+        if (ink && start < 0) start = i;
+        if (!ink && start >= 0) {
+          blit.runs[static_cast<size_t>(j)].push_back({start, i});
+          start = -1;
+        }
+      }
+    }
+    blit.valid = true;
+  }
+  // Clip once, then copy each run's visible part as bytes.
+  const int j0 = std::max(0, -y), j1 = std::min(image.Height(), target.Height() - y);
+  const int i0 = std::max(0, -x), i1 = std::min(image.Width(), target.Width() - x);
+  if (j0 >= j1 || i0 >= i1) return;
+  const size_t bpp = static_cast<size_t>(target.BytesPerPixel());
+  for (int j = j0; j < j1; ++j) {
+    uint8_t* drow = target.Row(y + j);
+    const uint8_t* srow = blit.pixels.Row(j);
+    for (const auto& run : blit.runs[static_cast<size_t>(j)]) {
+      const int a = std::max(run.first, i0), e = std::min(run.second, i1);
+      if (a < e)
+        std::memcpy(drow + static_cast<size_t>(x + a) * bpp, srow + static_cast<size_t>(a) * bpp,
+                    static_cast<size_t>(e - a) * bpp);
+    }
+  }
 }
 
 }  // namespace pel
