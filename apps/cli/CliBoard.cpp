@@ -1,5 +1,6 @@
 #include "CliBoard.h"
 
+#include "CliRecord.h"
 #include "formats/Cp949.h"
 
 namespace pel::cli {
@@ -28,7 +29,11 @@ bool LoadGame(ZBadukTable& board, const Args& args) {
     board.SetDataString(Utf8ToCp949(*data));
     return true;
   }
-  throw UsageError("no game given: use --data STRING");
+  if (!args.positionals.empty()) {
+    std::string info;
+    return LoadRecordForCli(board, args.positionals[0], args.Has("--make-moves"), info);
+  }
+  throw UsageError("no game given: use --data STRING or a record file");
 }
 
 std::string ToUtf8(const std::string& cp949) { return Cp949ToUtf8(cp949); }

@@ -10,23 +10,24 @@ namespace pel::cli {
 namespace {
 
 const Command kCommands[] = {
-    {"data", "tavolin data [--options OPT] --data STR",
+    {"data", "tavolin data [--options OPT] [--make-moves] (--data STR | FILE)",
      "Reads the game and prints its Data string.",
-     {{"--options", "--data"}, {}, 0}, RunData},
-    {"show", "tavolin show [--options OPT] [--move N] --data STR",
+     {{"--options", "--data"}, {"--make-moves"}, 1}, RunData},
+    {"show", "tavolin show [--options OPT] [--move N] [--make-moves] (--data STR | FILE)",
      "Prints the position: one line per row ('.' empty, 'X' black, 'O' white, '#' label,\n"
      "    '+' mark, 'H' housing), then the counters and the replace notes.",
-     {{"--options", "--data", "--move"}, {}, 0}, RunShow},
+     {{"--options", "--data", "--move"}, {"--make-moves"}, 1}, RunShow},
     {"options", "tavolin options [OPT]",
      "Applies the Option string OPT (if given) to the editor's board and prints its Option string.",
      {{}, {}, 1}, RunOptions},
     {"render",
      "tavolin render [--options OPT] [--size WxH] [--move N] [--view L,T,R,B] [--image-back]\n"
-     "                 --data STR -o OUT.png",
+     "                 [--make-moves] (--data STR | FILE) -o OUT.png",
      "Paints the board as the editor shows it (341x340 unless --size says otherwise) and\n"
      "    writes it as a PNG. --view zooms to columns L..R and rows T..B (20 is the ruler);\n"
      "    --image-back shows the ornament around the board.",
-     {{"--options", "--data", "--move", "--size", "--view", "-o", "--output"}, {"--image-back"}, 0}, RunRender},
+     {{"--options", "--data", "--move", "--size", "--view", "-o", "--output"}, {"--image-back", "--make-moves"}, 1},
+     RunRender},
 };
 
 void PrintHelp(std::FILE* out) {
@@ -42,6 +43,11 @@ void PrintHelp(std::FILE* out) {
                "                  e.g. \"BoardSize=9;\"); the board starts as the editor's:\n"
                "                  19 lines, wooden look, ruler on, sound off\n"
                "  --data STR      a Data string, e.g. \"P=B,1;O1=B,4,4;O2=W,16,16;\"\n"
+               "  FILE            a record file instead: .bdl, .bdt, .b01-.b99, .bdx, .bdw,\n"
+               "                  .sgf, .mgt or .eps; its messages go to stderr\n"
+               "  --make-moves    turn the numbered stones of a diagram (.bdt, split part, .eps)\n"
+               "                  into moves; on a terminal a missing move is asked for\n"
+               "                  (D4 or 4,4; an empty answer stops)\n"
                "  --move N        show the position after move N\n"
                "  --help          this text\n\n"
                "Text is read and written as UTF-8. Exit status: 0 done, 1 the game could not be\n"

@@ -1,0 +1,90 @@
+#include "CliRecord.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <iostream>
+
+#include "formats/Cp949.h"
+#include "formats/GenUtils.h"
+#include "formats/RecordFile.h"
+#include "platform/Errors.h"
+#include "platform/UiServices.h"
+
+namespace pel::cli {
+
+namespace {
+
+// "] 수를 입력해 주세요."
+constexpr std::string_view kAskTail = "] \xBC\xF6\xB8\xA6 \xC0\xD4\xB7\xC2\xC7\xD8 \xC1\xD6\xBC\xBC\xBF\xE4.";
+
+class TCliUi : public IUiServices {
+ public:
+  int32_t MessageBox(std::string_view text, std::string_view, uint32_t flags) override {
+    std::fprintf(stderr, "tavolin: %s\n", Cp949ToUtf8(text).c_str());
+    if ((flags & 0xF0) == mbIconWarning || (flags & 0xF0) == mbIconError) failed = true;
+    return idOK;
+  }
+
+  TPoint AskMovePoint(int16_t n) override {
+    if (!::isatty(STDIN_FILENO)) return {0, 0};
+    const std::string prompt = "[" + std::to_string(n) + std::string(kAskTail);
+    for (;;) {
+      std::fprintf(stderr, "%s ", Cp949ToUtf8(prompt).c_str());
+      std::fflush(stderr);
+      std::string line;
+      if (!std::getline(std::cin, line)) return {0, 0};
+      line = Trim(line);
+      if (line.empty()) return {0, 0};
+      int x = 0, y = 0;
+      if (ParseCliPoint(line, x, y)) return {x, y};
+      std::fprintf(stderr, "tavolin: '%s' is not a point; type e.g. D4 or 4,4, or nothing to stop\n", line.c_str());
+    }
+  }
+
+  bool failed = false;
+};
+
+}  // namespace
+
+bool ParseCliPoint(const std::string& text, int& x, int& y) {
+  std::string rest = text;
+  const std::string first = CutTokenTrim(rest, ",");
+  int32_t a = 0, b = 0;
+  if (!rest.empty() || text.find(',') != std::string::npos) {
+    if (!TryIntegerText(first, a) || !TryIntegerText(Trim(rest), b)) return false;
+  } else {
+    if (first.size() < 2) return false;
+    const char letter = static_cast<char>(first[0] >= 'a' && first[0] <= 'z' ? first[0] - 'a' + 'A' : first[0]);
+    if (letter < 'A' || letter > 'S') return false;
+    a = letter - 'A' + 1;
+    if (!TryIntegerText(first.substr(1), b) || first[1] == ' ' || first[1] == '-' || first[1] == '+') return false;
+  }
+  if (a < 1 || a > 19 || b < 1 || b > 19) return false;
+  x = a;
+  y = b;
+  return true;
+}
+
+bool LoadRecordForCli(ZBadukTable& board, const std::string& path, bool makeMoves, std::string& info) {
+  TCliUi ui;
+  board.SetUiServices(&ui);
+  board.SetMakeEvtOnLoad(makeMoves);
+  bool ok = true;
+  try {
+    LoadRecordFile(board, path, info);
+  } catch (const FileError& e) {
+    // The message names the file as the command line gave it.
+    std::fprintf(stderr, "tavolin: %s\n", e.what());
+    ok = false;
+  } catch (const ConversionError& e) {
+    std::fprintf(stderr, "tavolin: %s\n", Cp949ToUtf8(e.what()).c_str());
+    ok = false;
+  }
+  board.SetUiServices(nullptr);
+  // The command line never makes a sound; the loader turns it back on.
+  board.SetSoundEnabled(false);
+  return ok && !ui.failed;
+}
+
+}  // namespace pel::cli
