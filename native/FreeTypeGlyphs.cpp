@@ -19,6 +19,7 @@ namespace {
 
 // More masks than any board needs; past this the cache starts over.
 constexpr size_t kMaxCachedGlyphs = 20000;
+constexpr size_t kMaxCachedBytes = 32u << 20;
 // Sizes beyond this are clamped: no cell is that large, and FreeType would
 // spend a long time on huge bitmaps.
 constexpr int kMaxPixelSize = 2048;
@@ -112,6 +113,7 @@ struct FreeTypeGlyphs::Impl {
   std::map<std::string, int> faceByPath;             // path -> index into faces, -1 = failed
   std::map<std::pair<std::string, bool>, int> faceByName;  // (name, korean) -> face index or -1
   std::unordered_map<GlyphKey, std::unique_ptr<GlyphMask>, GlyphKeyHash> cache;
+  size_t cacheBytes = 0;
   std::map<std::pair<std::string, bool>, std::string> pathByName;
 
   Impl() {
@@ -231,6 +233,7 @@ struct FreeTypeGlyphs::Impl {
         }
       }
     }
+    cacheBytes += mask->Coverage.size() + sizeof(GlyphMask);
     const GlyphMask* result = mask.get();
     cache.emplace(key, std::move(mask));
     return result;
@@ -257,7 +260,10 @@ void FreeTypeGlyphs::Layout(const GlyphFont& font, std::string_view text, GlyphR
   run.Metrics = impl_->MetricsOf(f, height, width);
   const FT_F26Dot6 w = Impl::WidthFor(f, height, width);
   // Emptied only here, between runs, so that the masks of one run stay valid.
-  if (impl_->cache.size() + text.size() > kMaxCachedGlyphs) impl_->cache.clear();
+  if (impl_->cache.size() + text.size() > kMaxCachedGlyphs || impl_->cacheBytes > kMaxCachedBytes) {
+    impl_->cache.clear();
+    impl_->cacheBytes = 0;
+  }
   int x = 0;
   size_t pos = 0;
   while (pos < text.size()) {
