@@ -133,12 +133,30 @@ INSTANTIATE_TEST_SUITE_P(
         // Width 0 and 1 are the same one-pixel line.
         WidthCase{0, 1, 4, 6, 4, "........\n........\n........\n........\n.#####..\n........\n........\n........\n"},
         WidthCase{1, 1, 4, 6, 4, "........\n........\n........\n........\n.#####..\n........\n........\n........\n"},
-        // Even widths put the extra row above, the extra column left.
-        WidthCase{2, 1, 4, 6, 4, "........\n........\n........\n.#####..\n.#####..\n........\n........\n........\n"},
-        WidthCase{2, 4, 1, 4, 5, "........\n...##...\n...##...\n...##...\n...##...\n........\n........\n........\n"},
-        WidthCase{3, 1, 4, 6, 4, "........\n........\n........\n.#####..\n.#####..\n.#####..\n........\n........\n"},
-        // The end point stays out also for wide pens, in both directions.
-        WidthCase{2, 6, 4, 1, 4, "........\n........\n........\n..#####.\n..#####.\n........\n........\n........\n"}));
+        // Even widths put the extra row above, the extra column left; wide
+        // lines cover their end point.
+        WidthCase{2, 1, 4, 6, 4, "........\n........\n........\n.######.\n.######.\n........\n........\n........\n"},
+        WidthCase{2, 4, 1, 4, 5, "........\n...##...\n...##...\n...##...\n...##...\n...##...\n........\n........\n"},
+        WidthCase{3, 1, 4, 6, 4, "........\n........\n........\n.######.\n.######.\n.######.\n........\n........\n"},
+        WidthCase{2, 6, 4, 1, 4, "........\n........\n........\n.######.\n.######.\n........\n........\n........\n"}));
+
+TEST(CanvasPenWidthCorner, WideLinesMeetWithoutANotch) {
+  // The bottom-right corner of the board: a horizontal line ending at the
+  // centre and a vertical one ending there.
+  Bitmap bmp(8, 8, PixelFormat::pf24bit);
+  bmp.Fill(clWhite);
+  Canvas c(bmp);
+  c.Pen.Width = 2;
+  c.Line(0, 4, 4, 4);
+  c.Line(4, 0, 4, 4);
+  EXPECT_EQ(Ascii(bmp, clBlack, 0, 0, 6, 6),
+            "...##.\n"
+            "...##.\n"
+            "...##.\n"
+            "#####.\n"
+            "#####.\n"
+            "......\n");
+}
 
 TEST_F(CanvasShapes, WideRectangleOutlineIsCentredOnTheEdge) {
   c.Pen.Width = 2;

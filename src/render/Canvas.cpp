@@ -265,6 +265,7 @@ struct PenSetup {
   bool active;
   i64 width;
   bool dotted;
+  bool capped;  // the line's end point is painted too
 };
 
 PenSetup SetupOf(const TPen& pen) {
@@ -273,6 +274,9 @@ PenSetup SetupOf(const TPen& pen) {
   s.width = std::clamp<i64>(pen.Width, 1, kMaxPenWidth);
   // Like a device context, a styled pen wider than one pixel draws solid.
   s.dotted = pen.Style == TPenStyle::psDot && s.width == 1;
+  // Wide pens cover their end point like the caps of a geometric pen, so that
+  // two wide lines meeting at a corner leave no notch.
+  s.capped = s.width >= 2;
   return s;
 }
 
@@ -285,7 +289,7 @@ void Canvas::LineTo(int x, int y) {
   if (s.active && !target_->Empty()) {
     Painter p(*target_, Pen.Color, Pen.Mode == TPenMode::pmNotXor);
     i64 phase = 0;
-    PenSegment(p, penPos_.X, penPos_.Y, x, y, false, s.width, s.dotted, phase, BitmapClip(*target_));
+    PenSegment(p, penPos_.X, penPos_.Y, x, y, s.capped, s.width, s.dotted, phase, BitmapClip(*target_));
   }
   penPos_ = {x, y};
 }
@@ -301,7 +305,7 @@ void Canvas::Polyline(std::span<const TPoint> points) {
   Painter p(*target_, Pen.Color, Pen.Mode == TPenMode::pmNotXor);
   i64 phase = 0;
   for (size_t i = 0; i + 1 < points.size(); ++i)
-    PenSegment(p, points[i].X, points[i].Y, points[i + 1].X, points[i + 1].Y, false, s.width, s.dotted, phase,
+    PenSegment(p, points[i].X, points[i].Y, points[i + 1].X, points[i + 1].Y, s.capped, s.width, s.dotted, phase,
                BitmapClip(*target_));
 }
 

@@ -64,7 +64,8 @@ class Canvas {
   TFont Font;
 
   // Lines with the pen. LineTo paints from the pen position up to, not
-  // including, (x, y) and moves the pen there.
+  // including, (x, y) (included for pens wider than one pixel) and moves the
+  // pen there.
   void MoveTo(int x, int y);
   void LineTo(int x, int y);
   TPoint PenPos() const { return penPos_; }
@@ -77,7 +78,8 @@ class Canvas {
   // may come in any order. A clear pen leaves the whole figure to the brush.
   // Pens wider than one pixel: lines and rectangle outlines get a band of
   // that width centred on the one-pixel line, the extra pixel of an even width
-  // going up or left (a width-2 line along row y covers rows y-1 and y);
+  // going up or left (a width-2 line along row y covers rows y-1 and y); a
+  // wide line covers its end point too, as a geometric pen's cap does;
   // ellipse outlines grow inwards and stay inside the box.
   void Rectangle(int x1, int y1, int x2, int y2);
   void Rectangle(const TRect& r) { Rectangle(r.Left, r.Top, r.Right, r.Bottom); }
