@@ -248,6 +248,23 @@ TEST_F(Pointer, HoverOnTheRulerOfANineBoardOutlinesNothing) {
   EXPECT_EQ(view.calls, Log{});
 }
 
+TEST_F(Pointer, RulerColumnOfANineBoard) {
+  t.SetBoardSize(9);  // 10 columns of 34 pixels; column 10 is the ruler
+  const int rx = 9 * 34 + 10, ry = 2 * 34 + 10;
+  t.SetInputMode(modeEdit);
+  Take();
+  t.MouseLeftUp(rx, ry, 0);
+  t.MouseLeftUp(rx, ry, kControl);
+  EXPECT_EQ(Take(), (Log{"click 10,3 0 black", "click 10,3 8 black"}));
+  EXPECT_EQ(t.Stone(10, 3)->StoneType(), stNone);
+  EXPECT_EQ(t.OrderNum(), 0);
+  t.SetInputMode(modeGame);
+  t.SetMyStoneType(stBlack);
+  t.MouseLeftUp(rx, ry, 0);
+  EXPECT_EQ(Take(), Log{});
+  EXPECT_EQ(t.OrderNum(), 0);
+}
+
 TEST_F(Pointer, WritingInputMode) {
   struct Case {
     ZInputmode mode;
