@@ -72,8 +72,10 @@ TEST_F(CellDrawing, InnerGridPieceReachesOnePixelBack) {
 
 TEST_F(CellDrawing, CornerAndEdgeLinesStopAtTheCentreTwoPixelsWide) {
   Draw(1, 1);
-  // Horizontal from cx - 1 = 7 to R, rows 7 and 8; vertical from cy - 1 down, columns 7 and 8.
-  EXPECT_EQ(InkBox(bmp, clBlack, Rect(0, 0, 40, 40)), Rect(7, 7, 17, 17));
+  // Horizontal from cx - 1 = 7 to R, rows 7 and 8; vertical from cy - 1 down,
+  // columns 7 and 8. A two-pixel pen covers the end point too (the neighbour's
+  // first column and row, which the neighbour's own line covers as well).
+  EXPECT_EQ(InkBox(bmp, clBlack, Rect(0, 0, 40, 40)), Rect(7, 7, 18, 18));
   for (int x = 9; x < 17; ++x) {
     EXPECT_EQ(bmp.Pixel(x, 7), clBlack) << x;
     EXPECT_EQ(bmp.Pixel(x, 8), clBlack) << x;
@@ -235,9 +237,10 @@ TEST_F(CellDrawing, FlagMarks) {
       {flEmptyArea, clSilver, Rect(4, 4, 14, 14)},
       {flEmptyUser, clRed, Rect(4, 4, 14, 14)},
       {flWhiteArea, clWhite, Rect(4, 4, 14, 14)},
-      // d = 5: lines (5, 5) -> (12, 12) and (12, 5) -> (5, 12), two pixels wide
-      {flBlackStone, clRed, Rect(5, 4, 13, 13)},
-      {flWhiteStone, clRed, Rect(5, 4, 13, 13)},
+      // d = 5: lines (5, 5) -> (12, 12) and (12, 5) -> (5, 12), two pixels wide,
+      // end points included
+      {flBlackStone, clRed, Rect(5, 4, 13, 14)},
+      {flWhiteStone, clRed, Rect(5, 4, 13, 14)},
       {flBlackDead, clRed, Rect(0, 0, 0, 0)},
   };
   for (const FlagCase& c : cases) {

@@ -24,15 +24,16 @@ void PlaySomeGame(ZBadukTable& t, std::mt19937& rng, int moves) {
   t.Stone(7, 3)->SetFlag(flEmptyArea);
 }
 
-// Pixels outside the grid (grown by the one-pixel extension up and left)
-// that are not the board colour.
+// Pixels outside the grid (grown by the one-pixel extension up and left, and
+// by the end point of a two-pixel line right and down) that are not the board
+// colour.
 int StrayPixels(const ShownBoard& b) {
   const ZBadukTable& t = b.table;
   const TRect v = t.ViewRect();
   const int c = t.FCellSize;
   const TRect first = t.CellRect(v.Left > t.BoardSize() ? 20 : v.Left, v.Top > t.BoardSize() ? 20 : v.Top);
-  const TRect grid{first.Left - 1, first.Top - 1, first.Left + c * (v.Right - v.Left + 1),
-                   first.Top + c * (v.Bottom - v.Top + 1)};
+  const TRect grid{first.Left - 1, first.Top - 1, first.Left + c * (v.Right - v.Left + 1) + 1,
+                   first.Top + c * (v.Bottom - v.Top + 1) + 1};
   int n = 0;
   const Bitmap& px = b.Pixels();
   for (int y = 0; y < px.Height(); ++y)

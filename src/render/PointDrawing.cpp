@@ -149,14 +149,15 @@ void BoardPainter::GridPiece(Canvas& cv, const ZBadukStone& s) {
   const int cx = (r.Left + r.Right) / 2, cy = (r.Top + r.Bottom) / 2;
   // Straight one- or two-pixel lines as fills: the pixels a pen of that width
   // paints (the extra pixel of a two-pixel line going up or left; the end
-  // point left out). Lines stop at the centre of edge cells; the extra pixel
-  // at the start closes the gap to the neighbour drawn before.
+  // point left out by a one-pixel pen and covered by a wider one). Lines stop
+  // at the centre of edge cells; the extra pixel at the start closes the gap
+  // to the neighbour drawn before.
   Bitmap& target = cv.Target();
   const int hw = (s.FPosY == 1 || s.FPosY == size) ? 2 : 1;
-  const int hx0 = (s.FPosX == 1 ? cx : r.Left) - 1, hx1 = s.FPosX == size ? cx : r.Right;
+  const int hx0 = (s.FPosX == 1 ? cx : r.Left) - 1, hx1 = (s.FPosX == size ? cx : r.Right) + (hw > 1 ? 1 : 0);
   FillPixels(target, Rect(hx0, cy - hw / 2, hx1, cy - hw / 2 + hw), clBlack);
   const int vw = (s.FPosX == 1 || s.FPosX == size) ? 2 : 1;
-  const int vy0 = (s.FPosY == 1 ? cy : r.Top) - 1, vy1 = s.FPosY == size ? cy : r.Bottom;
+  const int vy0 = (s.FPosY == 1 ? cy : r.Top) - 1, vy1 = (s.FPosY == size ? cy : r.Bottom) + (vw > 1 ? 1 : 0);
   FillPixels(target, Rect(cx - vw / 2, vy0, cx - vw / 2 + vw, vy1), clBlack);
   if (StarPoint(size, s.FPosX, s.FPosY)) {
     cv.Brush = TBrush{clBlack, TBrushStyle::bsSolid};
