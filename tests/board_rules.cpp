@@ -344,3 +344,27 @@ TEST(BoardStart, FirstMoveTakesStartNumberAndColour) {
 
 }  // namespace
 }  // namespace pel
+
+namespace pel {
+namespace {
+
+TEST(BoardSound, EveryPlacedStoneIsHeard) {
+  ZBadukTable t;
+  test::CountingSound sound;
+  t.SetSound(&sound);
+  test::Play(t, {{2, 1}, {1, 1}});
+  EXPECT_EQ(sound.plays, 2);
+  t.PlayMove(0, 0, 0, true);  // black 3 passes
+  EXPECT_EQ(sound.plays, 2) << "a pass puts no stone";
+  test::Play(t, {{9, 9}, {1, 2}});  // black 5 takes white 2
+  EXPECT_EQ(sound.plays, 4) << "taking stones off is silent";
+  t.SetOrderNum(4);
+  EXPECT_EQ(sound.plays, 5) << "cutting gives the taken stone back with its sound";
+  t.SetSoundEnabled(false);
+  t.PlayMove(10, 10, 0, true);
+  t.SetOrderNo(3);
+  EXPECT_EQ(sound.plays, 5);
+}
+
+}  // namespace
+}  // namespace pel
