@@ -435,3 +435,22 @@ TEST(BoardGlyph, ColoursAsCp949Bytes) {
 
 }  // namespace
 }  // namespace pel
+
+namespace pel {
+namespace {
+
+struct WaveSize : ISound {
+  size_t bytes = 0;
+  void PlayWaveAsync(std::span<const uint8_t> wave) override { bytes = wave.size(); }
+};
+
+TEST(BoardStone, PlacementSoundIsTheEmbeddedWave) {
+  ZBadukTable t;
+  WaveSize sound;
+  t.SetSound(&sound);
+  t.PlayMove(3, 3, 0, true);
+  EXPECT_GT(sound.bytes, 1710u) << "a RIFF header and 1710 bytes of samples";
+}
+
+}  // namespace
+}  // namespace pel

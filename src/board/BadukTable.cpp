@@ -7,6 +7,7 @@
 #include "platform/Sound.h"
 #include "platform/Timer.h"
 #include "platform/UiServices.h"
+#include "render/Media.h"
 
 namespace pel {
 
@@ -235,7 +236,11 @@ void ZBadukTable::SetClock(std::unique_ptr<ITimer> clock) {
 
 void ZBadukTable::SetStoneSound(std::span<const uint8_t> wave) { gStoneWave = wave; }
 
-void ZBadukTable::PlayStoneSound() { (FSound ? *FSound : DefaultSound()).PlayWaveAsync(gStoneWave); }
+void ZBadukTable::PlayStoneSound() {
+  // The embedded sound is looked up once, on the first stone heard.
+  if (gStoneWave.empty()) gStoneWave = StonePlacementSound();
+  (FSound ? *FSound : DefaultSound()).PlayWaveAsync(gStoneWave);
+}
 
 void ZBadukTable::RedrawStone(const ZBadukStone& stone, bool highlight) {
   if (!FView || FCellSize <= 0) return;

@@ -195,7 +195,8 @@ class ZBadukTable {
   ITimer& Clock() { return *FClock; }
   // Replaces the clock's tick source (keeps interval, handler and on/off).
   void SetClock(std::unique_ptr<ITimer> clock);
-  // The placement sound shared by all boards (a WAVE image).
+  // Replaces the placement sound shared by all boards (a WAVE image); the
+  // embedded WAV_SETSTONE is used until then.
   static void SetStoneSound(std::span<const uint8_t> wave);
 
   // Called by the points.
