@@ -94,6 +94,16 @@ TEST_F(RecordFileLoadTest, QuietWhileReadingAndRestoredAfterAnError) {
   EXPECT_EQ(cursor.Calls, "+-+-");
 }
 
+TEST_F(RecordFileLoadTest, FoldersAreFilesThatCannotBeOpened) {
+  test::TTempDir dir;
+  std::filesystem::create_directories(dir.Path("game.sgf"));
+  std::filesystem::create_directories(dir.Path("game.bdl"));
+  std::string info;
+  EXPECT_THROW(LoadRecordFile(table, dir.Path("game.sgf"), info), FileError);
+  EXPECT_NO_THROW(LoadRecordFile(table, dir.Path("game.bdl"), info));
+  EXPECT_TRUE(ui.Boxes.empty());
+}
+
 TEST(BdwReaderTest, LinesJoinIntoTheDataString) {
   struct Case {
     const char* name;

@@ -28,7 +28,9 @@ class TCliUi : public IUiServices {
 
   TPoint AskMovePoint(int16_t n) override {
     if (!::isatty(STDIN_FILENO)) return {0, 0};
-    const std::string prompt = "[" + std::to_string(n) + std::string(kAskTail);
+    std::string prompt = "[";
+    prompt += std::to_string(n);
+    prompt += kAskTail;
     for (;;) {
       std::fprintf(stderr, "%s ", Cp949ToUtf8(prompt).c_str());
       std::fflush(stderr);

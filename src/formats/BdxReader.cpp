@@ -29,7 +29,9 @@ void ReadBdxData(ZBadukTable& table, std::span<const uint8_t> bytes) {
   const ProfileText ini(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   const int32_t count = IntegerTextDef(ini.Value("MAIN", "EVENTNUM"), 0);
   for (int32_t n = 1; n <= count; ++n) {
-    std::string value = ini.Value("MAIN", "O" + std::to_string(n));
+    std::string key = "O";
+    key += std::to_string(n);
+    std::string value = ini.Value("MAIN", key);
     IntegerField(value);  // not used
     const int32_t x = IntegerField(value);
     const int32_t y = IntegerField(value);

@@ -1,5 +1,6 @@
 #include "formats/RecordFile.h"
 
+#include <filesystem>
 #include <fstream>
 #include <ios>
 
@@ -163,14 +164,20 @@ void LoadRecordData(ZBadukTable& table, std::string_view fileName, std::span<con
 
 bool TryReadFileBytes(const std::string& fileName, std::vector<uint8_t>& bytes) {
   bytes.clear();
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::status(fileName, ec);
+  if (ec || std::filesystem::is_directory(status)) return false;
   std::ifstream in(fileName, std::ios::binary);
   if (!in) return false;
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  if (size < 0) return false;  // not a seekable file (a folder, a pipe)
-  in.seekg(0, std::ios::beg);
-  bytes.resize(static_cast<size_t>(size));
-  if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size)) {
+  // Read to the end rather than trust a size: pipes and devices have none.
+  if (std::filesystem::is_regular_file(status)) {
+    const std::uintmax_t size = std::filesystem::file_size(fileName, ec);
+    if (!ec && size < (std::uintmax_t{1} << 31)) bytes.reserve(static_cast<size_t>(size));
+  }
+  char block[65536];
+  while (in.read(block, sizeof block) || in.gcount() > 0)
+    bytes.insert(bytes.end(), block, block + in.gcount());
+  if (in.bad()) {
     bytes.clear();
     return false;
   }
