@@ -27,11 +27,12 @@ TColor PalColor(int i) { return RGB(static_cast<uint8_t>(i), static_cast<uint8_t
 Bytes MakeBmp(int32_t width, int32_t height, uint16_t bits, uint32_t compression, const Bytes& pixels,
               uint32_t paletteSize = 0) {
   const size_t palBytes = 4 * static_cast<size_t>(paletteSize);
-  Bytes b(14 + 40 + palBytes);
+  const size_t header = 14 + 40 + palBytes;
+  Bytes b(header + pixels.size());
   b[0] = 'B';
   b[1] = 'M';
-  Put32(b, 2, static_cast<uint32_t>(b.size() + pixels.size()));
-  Put32(b, 10, static_cast<uint32_t>(b.size()));
+  Put32(b, 2, static_cast<uint32_t>(b.size()));
+  Put32(b, 10, static_cast<uint32_t>(header));
   Put32(b, 14, 40);
   Put32(b, 18, static_cast<uint32_t>(width));
   Put32(b, 22, static_cast<uint32_t>(height));
@@ -46,7 +47,7 @@ Bytes MakeBmp(int32_t width, int32_t height, uint16_t bits, uint32_t compression
     b[55 + 4 * i] = GetG(c);
     b[56 + 4 * i] = GetR(c);
   }
-  b.insert(b.end(), pixels.begin(), pixels.end());
+  for (size_t i = 0; i < pixels.size(); ++i) b[header + i] = pixels[i];
   return b;
 }
 
