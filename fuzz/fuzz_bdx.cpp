@@ -1,0 +1,8 @@
+// Arbitrary bytes as a file of the BDX reader.
+
+#include "reader_fuzz.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const char* const kNames[] = {"game.bdx"};
+  return pel::fuzz::LoadAs(kNames, data, size);
+}
