@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds everything in Release and runs all tests;
-# also checks that the portable core builds warning-free with em++.
+# Sets up the machine, builds everything in Release with warnings as errors and
+# runs all tests; then builds the core with em++ and smoke-runs the fuzz targets.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,3 +10,4 @@ cmake --build --preset release
 ctest --preset release -j2
 
 bash scripts/build-wasm-core.sh
+bash scripts/fuzz.sh 5

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets (clang, ASan, UBSan) and runs each for the given
+# number of seconds: bash scripts/fuzz.sh [SECONDS] [TARGET...]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds="${1:-60}"
+shift || true
+
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz
+
+targets=("$@")
+if [ ${#targets[@]} -eq 0 ]; then
+  for f in fuzz/fuzz_*.cpp; do targets+=("$(basename "$f" .cpp)"); done
+fi
+
+for t in "${targets[@]}"; do
+  corpus="build/fuzz-corpus/$t"
+  mkdir -p "$corpus"
+  echo "== $t (${seconds}s)"
+  log="build/fuzz-corpus/$t.log"
+  status=0
+  "build/fuzz/$t" -max_total_time="$seconds" -max_len=65536 "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(Done|==[0-9]+==ERROR|SUMMARY)' "$log" || true
+  if [ "$status" -ne 0 ]; then
+    tail -n 40 "$log"
+    echo "fuzz target $t failed (log: $log)"
+    exit 1
+  fi
+done
