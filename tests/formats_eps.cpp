@@ -42,7 +42,7 @@ TEST(EpsReaderTest, CircleCentreGivesThePoint) {
     if (c.col == 0) {
       EXPECT_EQ(board, "") << c.x << " " << c.y;
     } else {
-      EXPECT_EQ(board, std::to_string(c.col) + "," + std::to_string(c.row) + "=1/0/7/0/p;") << c.x << " " << c.y;
+      EXPECT_EQ(board, std::to_string(c.col) + "," + std::to_string(c.row) + "=1/0/7/7/p;") << c.x << " " << c.y;
     }
   }
 }
@@ -52,7 +52,7 @@ TEST(EpsReaderTest, LabelsAndSymbolsOnTheCurrentPoint) {
     std::string label;
     const char* point;  // of 4,3 after a black circle there
   } cases[] = {
-      {"(12)", "1/0/12/0/p"},           {"(a)", "1/1//0/p"},         {"(b)", "1/2//0/p"},
+      {"(12)", "1/0/12/12/p"},          {"(a)", "1/1//0/p"},         {"(b)", "1/2//0/p"},
       {"(c)", "1/3//0/p"},              {"(d)", "1/4//0/p"},         {"(exyz)", "1/5//0/p"},
       {"(f)", "4/3//0/p"},              {"(A)", "3/0/A/0/p"},        {"(Kim)", "3/0/Kim/0/p"},
       {"<B0A1>", "3/0/\xB0\xA1/0/p"},   {"<0031>", "1/0/1/0/p"},     {"<41>", "3/0/A/0/p"},
@@ -85,13 +85,16 @@ TEST(EpsReaderTest, WhiteStonesAndTheRangeOfNumbers) {
                           Label("(13)") + Circle("70.00", "42.00", "7.00") + Label("(12)") +
                           Circle("14.00", "14.00", "7.00") + Label("(a)");
   ASSERT_TRUE(LoadEps(table, eps));
-  EXPECT_EQ(PointText(table, 4, 3), "2/0/13/0/p");
-  EXPECT_EQ(PointText(table, 5, 3), "1/0/12/0/p");
+  // The numbers on the stones are their moves: 12 and 13 are played again.
+  EXPECT_TRUE(ui.Asked.empty());
+  EXPECT_EQ(table.StartOrderNo(), 12);
+  EXPECT_EQ(table.StartStoneType(), stBlack);
+  EXPECT_EQ(table.OrderNum(), 13);
+  EXPECT_EQ(table.Stone(5, 3)->StoneType(), stBlack);
+  EXPECT_EQ(table.Stone(5, 3)->StoneOrderNo(), 12);
+  EXPECT_EQ(table.Stone(4, 3)->StoneType(), stWhite);
+  EXPECT_EQ(table.Stone(4, 3)->StoneOrderNo(), 13);
   EXPECT_EQ(PointText(table, 1, 1), "1/1//0/p");
-  // The numbers are the stones' texts, not move numbers, so the rebuild
-  // finds no stone numbered 12 and asks for it; cancelling keeps the diagram.
-  EXPECT_EQ(ui.Asked, std::vector<int>{12});
-  EXPECT_EQ(table.OrderNum(), 0);
 }
 
 TEST(EpsReaderTest, WhatIsNotReadAsADiagram) {

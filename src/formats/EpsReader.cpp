@@ -106,6 +106,10 @@ class TEpsReader {
         if (!TryIntegerText(text, no)) throw NotAnInteger(text);
         if (no < minNo_) minNo_ = no;
         if (no > maxNo_) maxNo_ = no;
+        // The number on a stone is its move: keep it as the stone's number
+        // too, so rebuilding the moves from the diagram can find the stone.
+        const stType t = current_->StoneType();
+        if (t == stBlack || t == stWhite) current_->SetStoneOrderNo(no);
       }
     } else if (label[0] == '<') {
       // One CP949 character as four hexadecimal digits; a 0 byte is left out.
