@@ -194,14 +194,34 @@ template class ZIniListControl<TComboBox>;
 template class ZIniListControl<TListBox>;
 template class ZIniListControl<TCheckListBox>;
 
-void ZIniEdit::IniLoadSave(bool save) {
-  ZIniData* data = IniDataSource();
+namespace {
+
+// One value under the control's own key: written on save, read back on load.
+template <class Get, class Set>
+void LoadSaveString(ZIniData* data, bool save, const std::string& key, int32_t tag, Get get, Set set) {
   if (!data) return;
-  if (save) {
-    data->WriteIniString(IniKey(), Tag(), Text());
-  } else {
-    SetText(data->ReadIniString(IniKey(), Tag()));
-  }
+  if (save) data->WriteIniString(key, tag, get());
+  else set(data->ReadIniString(key, tag));
+}
+
+template <class Get, class Set>
+void LoadSaveBool(ZIniData* data, bool save, const std::string& key, int32_t tag, Get get, Set set) {
+  if (!data) return;
+  if (save) data->WriteIniBool(key, tag, get());
+  else set(data->ReadIniBool(key, tag));
+}
+
+template <class Get, class Set>
+void LoadSaveInteger(ZIniData* data, bool save, const std::string& key, int32_t tag, Get get, Set set) {
+  if (!data) return;
+  if (save) data->WriteIniInteger(key, tag, get());
+  else set(data->ReadIniInteger(key, tag, 0));
+}
+
+}  // namespace
+
+void ZIniEdit::IniLoadSave(bool save) {
+  LoadSaveString(IniDataSource(), save, IniKey(), Tag(), [&] { return Text(); }, [&](auto v) { SetText(v); });
 }
 
 void ZIniEdit::KeyDown(uint16_t& key, TShiftState shift) {
@@ -246,33 +266,15 @@ void ZIniEdit::KeyDown(uint16_t& key, TShiftState shift) {
 }
 
 void ZIniMaskEdit::IniLoadSave(bool save) {
-  ZIniData* data = IniDataSource();
-  if (!data) return;
-  if (save) {
-    data->WriteIniString(IniKey(), Tag(), Text());
-  } else {
-    SetText(data->ReadIniString(IniKey(), Tag()));
-  }
+  LoadSaveString(IniDataSource(), save, IniKey(), Tag(), [&] { return Text(); }, [&](auto v) { SetText(v); });
 }
 
 void ZIniPanel::IniLoadSave(bool save) {
-  ZIniData* data = IniDataSource();
-  if (!data) return;
-  if (save) {
-    data->WriteIniString(IniKey(), Tag(), Caption());
-  } else {
-    SetCaption(data->ReadIniString(IniKey(), Tag()));
-  }
+  LoadSaveString(IniDataSource(), save, IniKey(), Tag(), [&] { return Caption(); }, [&](auto v) { SetCaption(v); });
 }
 
 void ZIniMemo::IniLoadSave(bool save) {
-  ZIniData* data = IniDataSource();
-  if (!data) return;
-  if (save) {
-    data->WriteIniString(IniKey(), Tag(), Text());
-  } else {
-    SetText(data->ReadIniString(IniKey(), Tag()));
-  }
+  LoadSaveString(IniDataSource(), save, IniKey(), Tag(), [&] { return Text(); }, [&](auto v) { SetText(v); });
 }
 
 void ZIniComboBox::IniLoadSave(bool save) {
@@ -328,23 +330,11 @@ void ZIniListBox::IniLoadSave(bool save) {
 }
 
 void ZIniCheckBox::IniLoadSave(bool save) {
-  ZIniData* data = IniDataSource();
-  if (!data) return;
-  if (save) {
-    data->WriteIniBool(IniKey(), Tag(), Checked());
-  } else {
-    SetChecked(data->ReadIniBool(IniKey(), Tag()));
-  }
+  LoadSaveBool(IniDataSource(), save, IniKey(), Tag(), [&] { return Checked(); }, [&](auto v) { SetChecked(v); });
 }
 
 void ZIniRadioButton::IniLoadSave(bool save) {
-  ZIniData* data = IniDataSource();
-  if (!data) return;
-  if (save) {
-    data->WriteIniBool(IniKey(), Tag(), Checked());
-  } else {
-    SetChecked(data->ReadIniBool(IniKey(), Tag()));
-  }
+  LoadSaveBool(IniDataSource(), save, IniKey(), Tag(), [&] { return Checked(); }, [&](auto v) { SetChecked(v); });
 }
 
 void ZIniCheckListBox::IniLoadSave(bool save) {
@@ -366,33 +356,15 @@ void ZIniCheckListBox::IniLoadSave(bool save) {
 }
 
 void ZIniScrollBar::IniLoadSave(bool save) {
-  ZIniData* data = IniDataSource();
-  if (!data) return;
-  if (save) {
-    data->WriteIniInteger(IniKey(), Tag(), Position());
-  } else {
-    SetPosition(data->ReadIniInteger(IniKey(), Tag(), 0));
-  }
+  LoadSaveInteger(IniDataSource(), save, IniKey(), Tag(), [&] { return Position(); }, [&](auto v) { SetPosition(v); });
 }
 
 void ZIniSpinEdit::IniLoadSave(bool save) {
-  ZIniData* data = IniDataSource();
-  if (!data) return;
-  if (save) {
-    data->WriteIniInteger(IniKey(), Tag(), Value());
-  } else {
-    SetValue(data->ReadIniInteger(IniKey(), Tag(), 0));
-  }
+  LoadSaveInteger(IniDataSource(), save, IniKey(), Tag(), [&] { return Value(); }, [&](auto v) { SetValue(v); });
 }
 
 void ZIniRadioGroup::IniLoadSave(bool save) {
-  ZIniData* data = IniDataSource();
-  if (!data) return;
-  if (save) {
-    data->WriteIniInteger(IniKey(), Tag(), ItemIndex());
-  } else {
-    SetItemIndex(data->ReadIniInteger(IniKey(), Tag(), 0));
-  }
+  LoadSaveInteger(IniDataSource(), save, IniKey(), Tag(), [&] { return ItemIndex(); }, [&](auto v) { SetItemIndex(v); });
 }
 
 void ZIniFormPosition::IniLoadSave(bool save) {
