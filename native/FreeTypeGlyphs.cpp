@@ -264,6 +264,7 @@ void FreeTypeGlyphs::Layout(const GlyphFont& font, std::string_view text, GlyphR
     impl_->cache.clear();
     impl_->cacheBytes = 0;
   }
+  run.Glyphs.reserve(text.size());
   int x = 0;
   size_t pos = 0;
   while (pos < text.size()) {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "render/Color.h"
@@ -32,8 +33,8 @@ class Bitmap {
   TColor Pixel(int x, int y) const;
   void SetPixel(int x, int y, TColor color);
   // Unchecked fast paths for callers that clip themselves.
-  TColor PixelAt(int x, int y) const;
-  void SetPixelAt(int x, int y, TColor color);
+  inline TColor PixelAt(int x, int y) const;
+  inline void SetPixelAt(int x, int y, TColor color);
 
   // The colour as it would be stored and read back in this bitmap's format.
   TColor Quantize(TColor color) const;
@@ -58,5 +59,53 @@ class Bitmap {
   PixelFormat format_ = PixelFormat::pf32bit;
   std::vector<uint8_t> data_;
 };
+
+namespace detail {
+
+inline uint16_t Pack555(TColor c) {
+  return static_cast<uint16_t>(((GetR(c) >> 3) << 10) | ((GetG(c) >> 3) << 5) | (GetB(c) >> 3));
+}
+
+inline uint8_t Expand5(unsigned v) { return static_cast<uint8_t>((v << 3) | (v >> 2)); }
+
+inline TColor Unpack555(uint16_t v) {
+  return RGB(Expand5((v >> 10) & 31u), Expand5((v >> 5) & 31u), Expand5(v & 31u));
+}
+
+}  // namespace detail
+
+// Inline: text blending and resampling call these once per pixel.
+inline TColor Bitmap::PixelAt(int x, int y) const {
+  const uint8_t* p = Row(y) + static_cast<size_t>(x) * static_cast<size_t>(BytesPerPixel());
+  if (format_ == PixelFormat::pf16bit) {
+    uint16_t v;
+    std::memcpy(&v, p, 2);
+    return detail::Unpack555(v);
+  }
+  // Stored blue, green, red like a device-independent bitmap.
+  return RGB(p[2], p[1], p[0]);
+}
+
+inline void Bitmap::SetPixelAt(int x, int y, TColor color) {
+  uint8_t* p = Row(y) + static_cast<size_t>(x) * static_cast<size_t>(BytesPerPixel());
+  switch (format_) {
+    case PixelFormat::pf16bit: {
+      const uint16_t v = detail::Pack555(color);
+      std::memcpy(p, &v, 2);
+      break;
+    }
+    case PixelFormat::pf24bit:
+      p[0] = GetB(color);
+      p[1] = GetG(color);
+      p[2] = GetR(color);
+      break;
+    case PixelFormat::pf32bit:
+      p[0] = GetB(color);
+      p[1] = GetG(color);
+      p[2] = GetR(color);
+      p[3] = 0;
+      break;
+  }
+}
 
 }  // namespace pel
