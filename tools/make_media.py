@@ -262,16 +262,16 @@ def shade_stone(kind, nx, ny, nz):
     bounce = max(0.0, 0.5 * nx + 0.6 * ny - 0.1) ** 2
     if kind == "black":
         base = 9 + 16 * diff
-        spec = 100 * nh ** 30 + 22 * nh ** 8
-        r = base + spec + 16 * bounce
-        g = base + spec + 12 * bounce
-        b = base + spec + 8 * bounce + 3
+        specular = 100 * nh ** 30 + 22 * nh ** 8
+        r = base + specular + 16 * bounce
+        g = base + specular + 12 * bounce
+        b = base + specular + 8 * bounce + 3
     else:
         lum = 0.62 + 0.40 * diff
-        spec = 30 * nh ** 24
-        r = 236 * lum + spec + 14 * bounce
-        g = 231 * lum + spec + 9 * bounce
-        b = 231 * lum + spec + 3 * bounce
+        specular = 30 * nh ** 24
+        r = 236 * lum + specular + 14 * bounce
+        g = 231 * lum + specular + 9 * bounce
+        b = 231 * lum + specular + 3 * bounce
     return (r, g, b)
 
 

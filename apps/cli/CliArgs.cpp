@@ -17,14 +17,14 @@ int Args::IntValue(const std::string& flag, int def) const {
   return n;
 }
 
-Args ParseArgs(const std::string& command, const CommandSpec& spec, int argc, char** argv, int first) {
+Args ParseArgs(const std::string& command, const CommandFlags& flags, int argc, char** argv, int first) {
   Args args;
   args.command = command;
   bool onlyPositionals = false;
   for (int i = first; i < argc; ++i) {
     std::string a = argv[i];
     if (onlyPositionals || a.size() < 2 || a[0] != '-') {
-      if (args.positionals.size() >= spec.maxPositionals)
+      if (args.positionals.size() >= flags.maxPositionals)
         throw UsageError("unexpected argument '" + a + "' for '" + command + "'");
       args.positionals.push_back(a);
       continue;
@@ -40,13 +40,13 @@ Args ParseArgs(const std::string& command, const CommandSpec& spec, int argc, ch
       a = a.substr(0, eq);
       inlineValue = true;
     }
-    if (spec.valueFlags.count(a)) {
+    if (flags.valueFlags.count(a)) {
       if (!inlineValue) {
         if (i + 1 >= argc) throw UsageError(a + " needs a value");
         value = argv[++i];
       }
       args.values[a] = value;
-    } else if (spec.switchFlags.count(a)) {
+    } else if (flags.switchFlags.count(a)) {
       if (inlineValue) throw UsageError(a + " takes no value");
       args.switches.insert(a);
     } else {

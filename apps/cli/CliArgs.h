@@ -28,13 +28,13 @@ struct Args {
 
 // What a command accepts: flags with a value, flags without, and how many
 // positionals at most.
-struct CommandSpec {
+struct CommandFlags {
   std::set<std::string> valueFlags;
   std::set<std::string> switchFlags;
   size_t maxPositionals = 0;
 };
 
-// Parses argv[first..] against the spec; "--flag value" and "--flag=value" both work.
-Args ParseArgs(const std::string& command, const CommandSpec& spec, int argc, char** argv, int first);
+// Parses argv[first..] against the command's flags; "--flag value" and "--flag=value" both work.
+Args ParseArgs(const std::string& command, const CommandFlags& flags, int argc, char** argv, int first);
 
 }  // namespace pel::cli

@@ -11,7 +11,7 @@ struct Command {
   std::string_view name;
   std::string_view synopsis;  // the usage line(s) shown by --help
   std::string_view summary;
-  CommandSpec spec;
+  CommandFlags flags;
   int (*run)(const Args& args);
 };
 

@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
     }
   }
   try {
-    return command->run(ParseArgs(command->name.data(), command->spec, argc, argv, 2));
+    return command->run(ParseArgs(command->name.data(), command->flags, argc, argv, 2));
   } catch (const UsageError& e) {
     std::fprintf(stderr, "tavolin %s: %s (try 'tavolin --help')\n", name.c_str(), e.what());
     return 2;
