@@ -7,7 +7,7 @@
 #include "platform/Sound.h"
 #include "platform/Timer.h"
 #include "platform/UiServices.h"
-#include "render/Media.h"
+#include "resources/EmbeddedMedia.h"
 
 namespace pel {
 
@@ -238,7 +238,7 @@ void ZBadukTable::SetStoneSound(std::span<const uint8_t> wave) { gStoneWave = wa
 
 void ZBadukTable::PlayStoneSound() {
   // The embedded sound is looked up once, on the first stone heard.
-  if (gStoneWave.empty()) gStoneWave = StonePlacementSound();
+  if (gStoneWave.empty()) gStoneWave = FindResource("WAV_SETSTONE");
   (FSound ? *FSound : DefaultSound()).PlayWaveAsync(gStoneWave);
 }
 
