@@ -30,7 +30,7 @@ std::string EntryText(const ZBadukStone& p) {
   return text;
 }
 
-int32_t NumberField(std::string& fields, int32_t def) { return IntegerTextDef(CutToken(fields, ","), def); }
+int32_t NumberField(std::string_view& fields, int32_t def) { return IntegerTextDef(CutTokenView(fields, ","), def); }
 
 }  // namespace
 
@@ -102,20 +102,19 @@ void ZBadukTable::SetDataString(std::string_view data) {
   const bool sound = FSoundEnabled;
   FSoundEnabled = false;
 
-  std::string text(data);
+  std::string_view text = data;
   for (;;) {
-    std::string entry = CutTokenTrim(text, ";");
-    if (entry.empty()) break;
-    std::string key = CutToken(entry, "=");
+    std::string_view fields = CutTokenTrimView(text, ";");
+    if (fields.empty()) break;
+    const std::string_view key = CutTokenView(fields, "=");
     if (key.empty()) continue;
-    std::string& fields = entry;
 
     switch (key[0]) {
       case 'O': {
-        CutToken(fields, ",");  // colour letter: colours alternate instead
+        CutTokenView(fields, ",");  // colour letter: colours alternate instead
         int32_t x = 0, y = 0;
-        const bool xRead = TryIntegerText(CutToken(fields, ","), x);
-        const bool yRead = TryIntegerText(CutToken(fields, ","), y);
+        const bool xRead = TryIntegerText(CutTokenView(fields, ","), x);
+        const bool yRead = TryIntegerText(CutTokenView(fields, ","), y);
         const int32_t seconds = IntegerTextDef(fields, 0);
         // A pass is written with the point 0, 0; other points off the board,
         // and entries without a point, are skipped.
@@ -127,7 +126,7 @@ void ZBadukTable::SetDataString(std::string_view data) {
         break;
       }
       case 'D': {
-        const stType colour = CutToken(fields, ",") == "B" ? stBlack : stWhite;
+        const stType colour = CutTokenView(fields, ",") == "B" ? stBlack : stWhite;
         const int32_t x = NumberField(fields, 0);
         const int32_t y = NumberField(fields, 0);
         if (!OnBoard(x, y)) break;
@@ -141,7 +140,7 @@ void ZBadukTable::SetDataString(std::string_view data) {
         const int32_t y = NumberField(fields, 0);
         const int32_t type = NumberField(fields, 0);
         const int32_t shape = NumberField(fields, 0);
-        const std::string label = CutToken(fields, ",");
+        const std::string_view label = CutTokenView(fields, ",");
         if (!OnBoard(x, y)) break;
         // Values outside the enumerations must not reach the board.
         if (type < stNone || type > stPass || shape < shNone || shape > shRect) break;
@@ -149,7 +148,7 @@ void ZBadukTable::SetDataString(std::string_view data) {
         break;
       }
       case 'P': {
-        FStartStoneType = CutToken(fields, ",") == "W" ? stWhite : stBlack;
+        FStartStoneType = CutTokenView(fields, ",") == "W" ? stWhite : stBlack;
         FStartOrderNo = NumberField(fields, 1);
         break;
       }

@@ -16,29 +16,38 @@ size_t ByteStream::Read(void* out, size_t count) {
   return n;
 }
 
-std::string Trim(std::string_view text) {
-  size_t b = 0, e = text.size();
-  while (b < e && IsBlank(text[b])) ++b;
-  while (e > b && IsBlank(text[e - 1])) --e;
-  return std::string(text.substr(b, e - b));
+std::string_view TrimView(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+std::string Trim(std::string_view text) { return std::string(TrimView(text)); }
+
+std::string_view CutTokenView(std::string_view& text, std::string_view separator) {
+  const size_t p = separator.empty() ? std::string_view::npos : text.find(separator);
+  std::string_view token = text.substr(0, p);
+  text = p == std::string_view::npos ? std::string_view() : text.substr(p + separator.size());
+  return token;
+}
+
+std::string_view CutTokenTrimView(std::string_view& text, std::string_view separator) {
+  text = TrimView(text);
+  return TrimView(CutTokenView(text, separator));
 }
 
 std::string CutToken(std::string& text, std::string_view separator) {
-  if (text.empty()) return {};
-  size_t p = separator.empty() ? std::string::npos : text.find(separator);
-  if (p == std::string::npos) {
-    std::string token;
-    token.swap(text);
-    return token;
-  }
-  std::string token = text.substr(0, p);
-  text.erase(0, p + separator.size());
+  std::string_view rest = text;
+  std::string token(CutTokenView(rest, separator));
+  text.erase(0, text.size() - rest.size());
   return token;
 }
 
 std::string CutTokenTrim(std::string& text, std::string_view separator) {
-  text = Trim(text);
-  return Trim(CutToken(text, separator));
+  std::string_view rest = text;
+  std::string token(CutTokenTrimView(rest, separator));
+  text.erase(0, text.size() - rest.size());
+  return token;
 }
 
 namespace {

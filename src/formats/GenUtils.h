@@ -20,6 +20,12 @@ std::string CutToken(std::string& text, std::string_view separator);
 // The same with Text trimmed before and the token trimmed after the cut.
 std::string CutTokenTrim(std::string& text, std::string_view separator);
 
+// The same cuts on a view into the text: a long text cut piece by piece
+// is not copied on every cut. The results are those of the two above.
+std::string_view TrimView(std::string_view text);
+std::string_view CutTokenView(std::string_view& text, std::string_view separator);
+std::string_view CutTokenTrimView(std::string_view& text, std::string_view separator);
+
 // The integer-text rule: optional leading spaces, then a signed decimal in
 // 32-bit range or a "$"/"x"/"0x" hexadecimal of at most 32 bits, nothing after.
 bool TryIntegerText(std::string_view text, int32_t& value);

@@ -28,10 +28,10 @@ std::string ZBadukTable::OptionString() const {
 }
 
 void ZBadukTable::SetOptionString(std::string_view options) {
-  std::string text(options);
+  std::string_view text = options;
   while (!text.empty()) {
-    std::string value = CutToken(text, ";");
-    const std::string key = CutToken(value, "=");
+    std::string_view value = CutTokenView(text, ";");
+    const std::string_view key = CutTokenView(value, "=");
     if (key == "BoardSize") {
       SetBoardSize(IntegerTextDef(value, 19));
     } else if (key == "BoardColor") {

@@ -8,31 +8,6 @@ namespace pel {
 
 namespace {
 
-// CutToken and CutTokenTrim on a view into the text, with the same results:
-// a long game cut node by node must not copy its rest on every cut.
-std::string_view TrimView(std::string_view s) {
-  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-  return s;
-}
-
-std::string_view CutView(std::string_view& text, std::string_view separator) {
-  const size_t p = text.find(separator);
-  if (p == std::string_view::npos) {
-    std::string_view token = text;
-    text = {};
-    return token;
-  }
-  std::string_view token = text.substr(0, p);
-  text.remove_prefix(p + separator.size());
-  return token;
-}
-
-std::string_view CutViewTrim(std::string_view& text, std::string_view separator) {
-  text = TrimView(text);
-  return TrimView(CutView(text, separator));
-}
-
 bool IsBoardLetter(char c) { return c >= 'a' && c <= 's'; }
 
 // "B[pd]" or "W[pd]", exactly five bytes.
@@ -49,15 +24,15 @@ constexpr std::string_view kWhiteKey = "\xB9\xE9";  // "백"
 TSgfGame ParseSgf(std::string_view text) {
   TSgfGame game;
   std::string_view rest = text;
-  CutViewTrim(rest, ";");  // whatever stands before the first node, normally "("
-  const std::string_view firstNode = CutViewTrim(rest, ";");
+  CutTokenTrimView(rest, ";");  // whatever stands before the first node, normally "("
+  const std::string_view firstNode = CutTokenTrimView(rest, ";");
 
   std::string_view ev, pb, br, pw, wr, dt;
   std::string_view props = firstNode;
   while (!props.empty()) {
     // Keys are compared as cut, so a property on a new line begins with the line break.
-    const std::string_view key = CutView(props, "[");
-    const std::string_view value = CutView(props, "]");
+    const std::string_view key = CutTokenView(props, "[");
+    const std::string_view value = CutTokenView(props, "]");
     if (key == "DT") dt = value;
     else if (key == "PB") pb = value;
     else if (key == "PW") pw = value;
@@ -67,10 +42,10 @@ TSgfGame ParseSgf(std::string_view text) {
   }
 
   std::string_view lines = firstNode;
-  CutViewTrim(lines, "\n");
+  CutTokenTrimView(lines, "\n");
   while (!lines.empty()) {
-    const std::string_view key = CutViewTrim(lines, ":");
-    const std::string_view value = CutViewTrim(lines, "\n");
+    const std::string_view key = CutTokenTrimView(lines, ":");
+    const std::string_view value = CutTokenTrimView(lines, "\n");
     if (key == kBlackKey) pb = value;
     else if (key == kWhiteKey) pw = value;
   }
@@ -82,7 +57,7 @@ TSgfGame ParseSgf(std::string_view text) {
   game.Info.append(dt).append(";;;");
 
   while (!rest.empty()) {
-    const std::string_view node = CutViewTrim(rest, ";");
+    const std::string_view node = CutTokenTrimView(rest, ";");
     if (IsMoveNode(node))
       game.Moves.push_back({static_cast<uint8_t>(node[2] - 'a' + 1), static_cast<uint8_t>(node[3] - 'a' + 1)});
   }

@@ -42,13 +42,6 @@ struct ParsedLine {
   std::string_view value;  // raw value after "=", untrimmed
 };
 
-std::string_view TrimView(std::string_view s) {
-  size_t b = 0, e = s.size();
-  while (b < e && IsBlank(s[b])) ++b;
-  while (e > b && IsBlank(s[e - 1])) --e;
-  return s.substr(b, e - b);
-}
-
 ParsedLine ParseLine(std::string_view line) {
   ParsedLine parsed;
   std::string_view t = TrimView(line);
