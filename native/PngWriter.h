@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "render/Bitmap.h"
+#include "platform/Bitmap.h"
 
 namespace pel {
 

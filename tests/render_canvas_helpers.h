@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "render/Bitmap.h"
+#include "platform/Bitmap.h"
 
 namespace pel::test {
 

@@ -4,7 +4,7 @@
 
 #include <climits>
 
-#include "render/Bitmap.h"
+#include "platform/Bitmap.h"
 #include "render/GraphicLibrary.h"
 
 namespace pel {

@@ -6,7 +6,7 @@
 
 #include "NativeFiles.h"
 #include "PngWriter.h"
-#include "render/Bitmap.h"
+#include "platform/Bitmap.h"
 
 namespace pel {
 namespace {

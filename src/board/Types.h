@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "render/Color.h"
-#include "render/Rect.h"
+#include "platform/Color.h"
+#include "platform/Rect.h"
 
 namespace pel {
 

@@ -5,8 +5,8 @@
 // paint copies the whole off-screen picture there.
 
 #include "board/Types.h"
-#include "render/Bitmap.h"
-#include "render/Rect.h"
+#include "platform/Bitmap.h"
+#include "platform/Rect.h"
 
 namespace pel {
 

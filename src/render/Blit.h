@@ -3,9 +3,9 @@
 // done row by row, for the board's wood pieces, ornament tiles and the copy
 // of its off-screen picture to the window.
 
-#include "render/Bitmap.h"
-#include "render/Color.h"
-#include "render/Rect.h"
+#include "platform/Bitmap.h"
+#include "platform/Color.h"
+#include "platform/Rect.h"
 
 namespace pel {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "render/Bitmap.h"
+#include "platform/Bitmap.h"
 
 namespace pel {
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "board/BoardView.h"
-#include "render/Bitmap.h"
+#include "platform/Bitmap.h"
 #include "render/Canvas.h"
-#include "render/Rect.h"
+#include "platform/Rect.h"
 
 namespace pel {
 

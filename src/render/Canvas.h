@@ -14,9 +14,9 @@
 #include <string_view>
 #include <vector>
 
-#include "render/Bitmap.h"
-#include "render/Color.h"
-#include "render/Rect.h"
+#include "platform/Bitmap.h"
+#include "platform/Color.h"
+#include "platform/Rect.h"
 
 namespace pel {
 

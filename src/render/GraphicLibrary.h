@@ -4,9 +4,9 @@
 // weights are single precision and every rounding goes half to even, so the
 // scaled stones come out the same on every host.
 
-#include "render/Bitmap.h"
-#include "render/Color.h"
-#include "render/Rect.h"
+#include "platform/Bitmap.h"
+#include "platform/Color.h"
+#include "platform/Rect.h"
 
 namespace pel {
 

@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "render/Bitmap.h"
+#include "platform/Bitmap.h"
 
 namespace pel {
 

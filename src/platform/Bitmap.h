@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-#include "render/Color.h"
+#include "platform/Color.h"
 
 namespace pel {
 

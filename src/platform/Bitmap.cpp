@@ -1,4 +1,4 @@
-#include "render/Bitmap.h"
+#include "platform/Bitmap.h"
 
 #include <cstring>
 
