@@ -91,8 +91,9 @@ std::span<const uint8_t> RequireBytes(TSource& source) {
   return bytes;
 }
 
-void Load(ZBadukTable& table, TSource& source, std::string& info) {
-  info.clear();
+void Load(ZBadukTable& table, TSource& source, TRecordLoad& result) {
+  result = TRecordLoad{};
+  std::string& info = result.Info;
   TLoadScope scope(table);
   table.ClearGame(false);
   std::span<const uint8_t> bytes;
@@ -151,15 +152,39 @@ TRecordKind RecordKindOf(std::string_view fileName) {
   return TRecordKind::rkNone;
 }
 
-void LoadRecordFile(ZBadukTable& table, const std::string& fileName, std::string& info) {
+void LoadRecordFile(ZBadukTable& table, const std::string& fileName, TRecordLoad& result) {
   TFileSource source(fileName);
-  Load(table, source, info);
+  Load(table, source, result);
+}
+
+void LoadRecordData(ZBadukTable& table, std::string_view fileName, std::span<const uint8_t> bytes,
+                    TRecordLoad& result) {
+  TMemorySource source(fileName, bytes);
+  Load(table, source, result);
+}
+
+namespace {
+// The board keeps what was read even when the reader throws; so does info.
+template <class TLoadFn>
+void LoadKeepingInfo(std::string& info, TLoadFn load) {
+  TRecordLoad result;
+  try {
+    load(result);
+  } catch (...) {
+    info = std::move(result.Info);
+    throw;
+  }
+  info = std::move(result.Info);
+}
+}  // namespace
+
+void LoadRecordFile(ZBadukTable& table, const std::string& fileName, std::string& info) {
+  LoadKeepingInfo(info, [&](TRecordLoad& r) { LoadRecordFile(table, fileName, r); });
 }
 
 void LoadRecordData(ZBadukTable& table, std::string_view fileName, std::span<const uint8_t> bytes,
                     std::string& info) {
-  TMemorySource source(fileName, bytes);
-  Load(table, source, info);
+  LoadKeepingInfo(info, [&](TRecordLoad& r) { LoadRecordData(table, fileName, bytes, r); });
 }
 
 bool TryReadFileBytes(const std::string& fileName, std::vector<uint8_t>& bytes) {

@@ -29,6 +29,13 @@ enum class TRecordKind : uint8_t {
 std::string_view RecordExtension(std::string_view fileName);
 TRecordKind RecordKindOf(std::string_view fileName);
 
+// What a load gives besides the game on the board.
+struct TRecordLoad {
+  std::string Info;     // SGF and MGT: the Info string; empty for the other kinds
+  bool HasComment = false;
+  std::string Comment;  // with HasComment: the commentary as the memo holds it (CP949, CR LF lines)
+};
+
 // Clears the board and reads the file into it. Info is set for SGF and MGT
 // files only. Unknown kinds and bad magic are reported by message boxes;
 // platform errors (unreadable SGF/MGT/BDW/EPS file, a bad number in a BDX or
@@ -37,6 +44,9 @@ TRecordKind RecordKindOf(std::string_view fileName);
 void LoadRecordFile(ZBadukTable& table, const std::string& fileName, std::string& info);
 void LoadRecordData(ZBadukTable& table, std::string_view fileName, std::span<const uint8_t> bytes,
                     std::string& info);
+void LoadRecordFile(ZBadukTable& table, const std::string& fileName, TRecordLoad& result);
+void LoadRecordData(ZBadukTable& table, std::string_view fileName, std::span<const uint8_t> bytes,
+                    TRecordLoad& result);
 
 // The whole file, or false when it cannot be opened or read.
 bool TryReadFileBytes(const std::string& fileName, std::vector<uint8_t>& bytes);
