@@ -1,6 +1,7 @@
 #include "platform/Controls.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace pel {
 
@@ -122,8 +123,10 @@ void TComponent::Notification(TComponent* component, TOperation operation) {
 
 void TControl::SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) {
   if (left == left_ && top == top_ && width == width_ && height == height_) return;
+  const bool resized = width != width_ || height != height_;
   left_ = left, top_ = top, width_ = width, height_ = height;
   Changed();
+  if (resized) Resized();
 }
 
 void TControl::SetVisible(bool visible) {
@@ -177,7 +180,7 @@ void TControl::KeyDown(uint16_t& key, TShiftState shift) {
   if (OnKeyDown) OnKeyDown(this, key, shift);
 }
 
-void TControl::Changed() {
+void TComponent::Changed() {
   if (OnModelChanged) OnModelChanged(*this);
 }
 
@@ -193,6 +196,23 @@ void TEdit::SetText(std::string text) {
   text_ = std::move(text);
   Changed();
   if (OnChange) OnChange(this);
+}
+
+void TEdit::UserText(std::string text) {
+  if (readOnly_) return;
+  if (maxLength_ > 0 && text.size() > static_cast<size_t>(maxLength_)) {
+    // Cut behind a whole character: a lead byte takes its trail byte along.
+    size_t keep = 0;
+    while (keep < text.size()) {
+      const size_t next = keep + (static_cast<uint8_t>(text[keep]) >= 0x81 && keep + 1 < text.size() ? 2 : 1);
+      if (next > static_cast<size_t>(maxLength_)) break;
+      keep = next;
+    }
+    text.resize(keep);
+  }
+  const bool same = text == text_;
+  SetText(std::move(text));
+  if (same && OnChange) OnChange(this);
 }
 
 void TPanel::SetCaption(std::string caption) {
@@ -267,8 +287,15 @@ void TComboBox::AddItem(std::string item) {
 
 void TComboBox::ClearItems() { SetItems({}); }
 
+void TComboBox::TruncateItems(int count) {
+  if (count < 0) count = 0;
+  if (static_cast<size_t>(count) >= items_.size()) return;
+  items_.resize(static_cast<size_t>(count));
+  if (itemIndex_ >= count) itemIndex_ = -1;
+  Changed();
+}
+
 void TComboBox::SetItemIndex(int index) {
-  std::string old = text_;
   if (InRange(index, items_.size())) {
     itemIndex_ = index;
     text_ = items_[static_cast<size_t>(index)];
@@ -277,7 +304,6 @@ void TComboBox::SetItemIndex(int index) {
     text_.clear();
   }
   Changed();
-  if (OnChange && text_ != old) OnChange(this);
 }
 
 void TComboBox::SetText(std::string text) {
@@ -291,8 +317,20 @@ void TComboBox::SetText(std::string text) {
     return;
   }
   if (text == text_) return;
+  // Typing over a selected item leaves the list without a selection.
+  if (itemIndex_ >= 0 && items_[static_cast<size_t>(itemIndex_)] != text) itemIndex_ = -1;
   text_ = std::move(text);
   Changed();
+}
+
+void TComboBox::UserText(std::string text) {
+  if (style_ == csDropDownList) return;
+  SetText(std::move(text));
+  if (OnChange) OnChange(this);
+}
+
+void TComboBox::UserSelect(int index) {
+  SetItemIndex(index);
   if (OnChange) OnChange(this);
 }
 
@@ -447,6 +485,16 @@ void TSpinEdit::SetValue(int32_t value) {
   if (OnChange) OnChange(this);
 }
 
+void TSpinEdit::UserText(std::string_view text) {
+  while (!text.empty() && static_cast<uint8_t>(text.front()) <= ' ') text.remove_prefix(1);
+  while (!text.empty() && static_cast<uint8_t>(text.back()) <= ' ') text.remove_suffix(1);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  int32_t value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) value = minValue_;
+  SetValue(value);
+}
+
 void TSpinEdit::SetLimits(int32_t minValue, int32_t maxValue) {
   minValue_ = minValue, maxValue_ = maxValue;
   SetValue(value_);
@@ -504,6 +552,22 @@ void TForm::SetActiveControl(TControl* control) {
   if (control && control->Owner() != this) FreeNotification(*control);
   activeControl_ = control;
   if (OnActiveControlChange) OnActiveControlChange(this);
+}
+
+void TForm::SetModalResult(int32_t result) {
+  modalResult_ = result;
+  Changed();
+  // As in a modal loop: a result ends the form.
+  if (result != mrNone) Close();
+}
+
+void TForm::Close() {
+  if (closed_) return;
+  closed_ = true;
+  if (OnClose) OnClose(this);
+  if (modalResult_ == mrNone) modalResult_ = mrCancel;
+  Changed();
+  if (OnClosed) OnClosed(this);
 }
 
 void TForm::Notification(TComponent* component, TOperation operation) {

@@ -23,6 +23,7 @@ class InvalidCastError : public std::runtime_error {
 class TComponent;
 class TControl;
 class TForm;
+struct TCtlDesc;
 
 using TNotifyEvent = std::function<void(TComponent* Sender)>;
 
@@ -80,7 +81,15 @@ class TComponent {
   // Both components are told (Notification) when the other goes.
   void FreeNotification(TComponent& other);
 
+  // The description this component was built from (FormDesc.h), or null.
+  const TCtlDesc* Desc() const { return desc_; }
+  void SetDesc(const TCtlDesc* desc) { desc_ = desc; }
+
+  // Raised after any change of the model, for the host to mirror it.
+  std::function<void(TComponent& Sender)> OnModelChanged;
+
  protected:
+  void Changed();
   virtual void Loaded() {}
   // Default: forwards to every owned component.
   virtual void Notification(TComponent* component, TOperation operation);
@@ -92,6 +101,7 @@ class TComponent {
   std::vector<std::unique_ptr<TComponent>> components_;
   std::vector<TComponent*> freeNotifies_;
   std::string name_;
+  const TCtlDesc* desc_ = nullptr;
   int32_t tag_ = 0;
   bool designing_ = false;
   bool loading_ = false;
@@ -131,12 +141,11 @@ class TControl : public TComponent {
   virtual void KeyDown(uint16_t& key, TShiftState shift);
 
   TKeyEvent OnKeyDown;
-  // Raised after any change of the model, for the host to mirror it.
-  std::function<void(TControl& Sender)> OnModelChanged;
 
  protected:
-  void Changed();
   void Notification(TComponent* component, TOperation operation) override;
+  // The width or height changed (after the model changed).
+  virtual void Resized() {}
 
  private:
   int32_t left_ = 0, top_ = 0, width_ = 0, height_ = 0;
@@ -149,10 +158,19 @@ class TEdit : public TControl {
  public:
   const std::string& Text() const { return text_; }
   void SetText(std::string text);
+  // The user replaces the text: held to MaxLength bytes (whole characters),
+  // and OnChange runs once even when nothing changed.
+  void UserText(std::string text);
+  int32_t MaxLength() const { return maxLength_; }
+  void SetMaxLength(int32_t n) { maxLength_ = n; }
+  bool ReadOnly() const { return readOnly_; }
+  void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
   TNotifyEvent OnChange;
 
  private:
   std::string text_;
+  int32_t maxLength_ = 0;
+  bool readOnly_ = false;
 };
 
 // The mask only shapes typing in the host; the model holds the text.
@@ -211,6 +229,8 @@ class TComboBox : public TControl, public TItemList {
   void AddItem(std::string item);
   // Also empties the text, as the list's reset does.
   void ClearItems();
+  // Drops the items from `count` on; the text stays.
+  void TruncateItems(int count);
 
   int ItemIndex() const { return itemIndex_; }
   // Selecting an item shows its text; -1 or an index out of range clears both.
@@ -220,6 +240,10 @@ class TComboBox : public TControl, public TItemList {
   // With an edit part the text is free; a drop-down list selects the first
   // item equal to the text (without case) and ignores other texts.
   void SetText(std::string text);
+  // Changes made by the program raise no OnChange; the user's do, once each,
+  // even when the text stays the same.
+  void UserText(std::string text);
+  void UserSelect(int index);
   TNotifyEvent OnChange;
 
  private:
@@ -310,6 +334,8 @@ class TSpinEdit : public TControl {
   int32_t MinValue() const { return minValue_; }
   int32_t MaxValue() const { return maxValue_; }
   void SetLimits(int32_t minValue, int32_t maxValue);
+  // Typed text: an integer text brought into range, anything else the minimum.
+  void UserText(std::string_view text);
   TNotifyEvent OnChange;
 
  private:
@@ -345,6 +371,7 @@ enum TPosition : uint8_t {
   poOwnerFormCenter
 };
 enum TWindowState : uint8_t { wsNormal, wsMinimized, wsMaximized };
+enum TModalResult : int32_t { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
 
 class TForm : public TControl {
  public:
@@ -360,10 +387,27 @@ class TForm : public TControl {
   void SetActiveControl(TControl* control);
   TNotifyEvent OnActiveControlChange;
 
+  // A modal form runs until its result is set; 0 (mrNone) keeps it open.
+  int32_t ModalResult() const { return modalResult_; }
+  void SetModalResult(int32_t result);
+  // The user or the program closes the form: OnClose runs, a modal form
+  // without a result gets mrCancel, then OnClosed tells the host.
+  void Close();
+  bool Closed() const { return closed_; }
+  // Before the form is shown again (modal loops reuse a form).
+  void Reopen() {
+    closed_ = false;
+    modalResult_ = 0;
+  }
+  TNotifyEvent OnClose;
+  TNotifyEvent OnClosed;  // the host's: hide the window, free a modeless one
+
  protected:
   void Notification(TComponent* component, TOperation operation) override;
 
  private:
+  int32_t modalResult_ = 0;
+  bool closed_ = false;
   std::string caption_;
   TPosition position_ = poDesigned;
   TWindowState windowState_ = wsNormal;

@@ -3,6 +3,7 @@
 // question as if the user cancelled, so the core runs without any UI.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,7 @@
 
 namespace pel {
 
+class TForm;
 class ZBadukStone;
 class ZBadukTable;
 
@@ -54,6 +56,15 @@ class IUiServices {
     (void)n;
     return {0, 0};
   }
+
+  // Forms. A host shows the form's models as a window and returns when the
+  // form has closed (its ModalResult is then set); the base cancels at once.
+  virtual int32_t ShowModal(TForm& form);
+  // A window of its own beside the others; the host keeps it until the user
+  // closes it, then frees it. The base frees it at once.
+  virtual void ShowForm(std::unique_ptr<TForm> form);
+  // The platform's standard error box for an error's message.
+  virtual void ShowError(std::string_view message) { MessageBox(message, {}, mbOK | mbIconError); }
 };
 
 // The host's services; the cancelling base class until a host installs its own.

@@ -1,0 +1,57 @@
+#pragma once
+// The board as a control of a form: it owns its ZBadukTable, follows the
+// control's size, and takes pointer input. A host attaches the window that
+// shows it; without one the board still plays and maps pixels to points.
+
+#include <cstdint>
+#include <memory>
+
+#include "board/BadukTable.h"
+#include "platform/Controls.h"
+
+namespace pel {
+
+class BoardPainter;
+class Glyphs;
+class IBoardWindow;
+
+enum class TMouseButton : uint8_t { mbLeft, mbRight, mbMiddle };
+
+class TBoardControl : public TControl {
+ public:
+  TBoardControl();
+  ~TBoardControl() override;
+
+  ZBadukTable& Table() { return *table_; }
+  const ZBadukTable& Table() const { return *table_; }
+
+  // Host side. The window's client size may be the control's size times the
+  // device pixel ratio: the board is laid out and painted at the window's
+  // size, and pointer positions arrive in the window's pixels. Not owned;
+  // null detaches. Glyphs null: the default rasteriser.
+  void AttachWindow(IBoardWindow* window, Glyphs* glyphs = nullptr);
+  IBoardWindow* Window() const { return window_; }
+  // The window's client size changed.
+  void WindowResized();
+  // The host's answer to the window's paint request.
+  void Paint();
+
+  // Pointer input in the board's pixels; shift holds ssShift and ssCtrl.
+  void MouseDown(TMouseButton button, int32_t x, int32_t y, TShiftState shift);
+  void MouseUp(TMouseButton button, int32_t x, int32_t y, TShiftState shift);
+  void MouseMove(int32_t x, int32_t y, TShiftState shift);
+  // A press and release at one place, as a script or a tap gives it.
+  void Click(TMouseButton button, int32_t x, int32_t y, TShiftState shift);
+
+ protected:
+  void Resized() override;
+
+ private:
+  void SyncClientSize();
+
+  std::unique_ptr<ZBadukTable> table_;
+  std::unique_ptr<BoardPainter> painter_;
+  IBoardWindow* window_ = nullptr;
+};
+
+}  // namespace pel

@@ -1,0 +1,304 @@
+#include "forms/TavolinMain.h"
+
+#include <cmath>
+#include <exception>
+
+#include "board/BadukTable.h"
+#include "formats/Cp949.h"
+#include "formats/GenUtils.h"
+#include "formats/RecordFile.h"
+#include "forms/BoardControl.h"
+#include "forms/Navigation.h"
+#include "forms/UserBoard.h"
+#include "inictrl/ZINICtrl.h"
+#include "platform/Errors.h"
+#include "platform/FormControls.h"
+
+namespace pel {
+
+namespace {
+
+constexpr std::string_view kInfoFieldNames[11] = {"EditNum",   "EditName",  "EditStep", "EditBlack",
+                                                  "EditBTime", "EditWhite", "EditWTime", "EditTNum",
+                                                  "EditDate",  "EditPlace", "EditResult"};
+enum { fName = 1, fBlack = 3, fWhite = 5, fTNum = 7, fDate = 8 };
+
+std::string Decimal(int32_t n) { return std::to_string(n); }
+
+}  // namespace
+
+TFrmTavolinMain::TFrmTavolinMain(IUiServices* ui) : TDescribedForm(TavolinMainDesc()), ui_(ui) {
+  tableControl_ = &Part<TBoardControl>("Table");
+  comboOrderNo_ = &Part<TComboBox>("ComboOrderNo");
+  comboAutoPlay_ = &Part<TComboBox>("ComboAutoPlay");
+  timerAutoPlay_ = &Part<TTimerControl>("TimerAutoPlay");
+  pageInfo_ = &Part<TPageControl>("PageInfo");
+  tabText_ = &Part<TTabSheet>("TabText");
+  tabInfo_ = &Part<TTabSheet>("TabInfo");
+  memoText_ = &Part<TMemo>("MemoText");
+  panelHelp_ = &Part<TPanel>("PanelHelp");
+  iniInfo_ = &Part<ZIniData>("IniInfo");
+  for (size_t i = 0; i < 11; ++i) infoFields_[i] = &Part<ZIniEdit>(kInfoFieldNames[i]);
+  editBCap_ = &Part<ZIniEdit>("EditBCap");
+  editWCap_ = &Part<ZIniEdit>("EditWCap");
+  editOrderNo_ = &Part<ZIniEdit>("EditOrderNo");
+
+  ZBadukTable& t = Table();
+  t.SetUiServices(&ui_);
+  t.SetColor(RGB(253, 210, 124));
+  t.SetBorderStyle(bsNone);
+  t.SetStartOrderNo(1);
+  t.SetStartStoneType(stBlack);
+  t.SetShowMarkingNo(true);
+  t.SetShowImageTable(true);
+  t.SetShowImageStone(true);
+  t.SetShowStone(true);
+  t.SetShowImageBack(false);
+  t.SetInputMode(modeEdit);
+  t.SetAlignHorizontal(ahCenter);
+  t.SetAlignVertical(avCenter);
+  t.SetRecordTime(false);
+  t.SetMakeEvtOnLoad(false);
+  t.SetMyStoneType(stNone);
+  t.SetInputStatic(false);
+  t.SetOptionString("BoardSize=19;BoardColor=WoodColor;ShowOrderNo=1;ShowRuller=1;SoundEnabled=1;");
+
+  iniInfo_->SetIniFileDir(dirAbsolute);
+  iniInfo_->SetIniSection("INFORMATION");
+  iniInfo_->SetEnable(false);
+
+  Wire();
+  FormCreate();
+}
+
+TFrmTavolinMain::~TFrmTavolinMain() {
+  // The board's events point into this form, which is half gone from here on.
+  ZBadukTable& t = Table();
+  t.OnChangeOrderNo = nullptr;
+  t.OnChangeOrderNum = nullptr;
+  t.OnTimeTick = nullptr;
+  t.SetUiServices(nullptr);
+}
+
+ZBadukTable& TFrmTavolinMain::Table() const { return tableControl_->Table(); }
+
+void TFrmTavolinMain::Wire() {
+  ZBadukTable& t = Table();
+  t.OnChangeOrderNum = [this](ZBadukTable*) { TableChangeOrderNum(); };
+  t.OnChangeOrderNo = [this](ZBadukTable*) { TableChangeOrderNo(); };
+  t.OnTimeTick = [this](ZBadukTable*) { TableTimeTick(); };
+
+  auto on = [this](std::string_view action, void (TFrmTavolinMain::*handler)()) {
+    Part<TAction>(action).OnExecute = [this, handler](TComponent*) { (this->*handler)(); };
+  };
+  on("FileOpen", &TFrmTavolinMain::FileOpenExecute);
+  on("EditStartOrder", &TFrmTavolinMain::EditStartOrderExecute);
+  on("EditCutEvent", &TFrmTavolinMain::EditCutEventExecute);
+  on("EditZoomIn", &TFrmTavolinMain::EditZoomInExecute);
+  on("EditZoomOut", &TFrmTavolinMain::EditZoomOutExecute);
+  on("GoFirst", &TFrmTavolinMain::GoFirstExecute);
+  on("GoPrev", &TFrmTavolinMain::GoPrevExecute);
+  on("GoBack", &TFrmTavolinMain::GoBackExecute);
+  on("GoNext", &TFrmTavolinMain::GoNextExecute);
+  on("GoLast", &TFrmTavolinMain::GoLastExecute);
+  on("FileUserBoard", &TFrmTavolinMain::FileUserBoardExecute);
+  on("ShowRuller", &TFrmTavolinMain::ShowRullerExecute);
+  on("ShowOrderNo", &TFrmTavolinMain::ShowOrderNoExecute);
+  on("SoundEnabled", &TFrmTavolinMain::SoundEnabledExecute);
+
+  comboOrderNo_->OnChange = [this](TComponent*) { ComboOrderNoChange(); };
+  comboAutoPlay_->OnChange = [this](TComponent*) { ComboAutoPlayChange(); };
+  timerAutoPlay_->OnTimer = [this](TComponent*) { TimerAutoPlayTimer(); };
+  Part<TButtonControl>("ToolButton1").OnClick = [this](TComponent*) { ToolButton1Click(); };
+  Part<TButtonControl>("BtnCloseHelp").OnClick = [this](TComponent*) { BtnCloseHelpClick(); };
+}
+
+void TFrmTavolinMain::FormCreate() { pageInfo_->SetActivePage(tabText_); }
+
+// ---- move fields and board events ----
+
+void TFrmTavolinMain::UpdateMoveFields() {
+  const ZBadukTable& t = Table();
+  editOrderNo_->SetText(Decimal(t.OrderNo()));
+  comboOrderNo_->SetText(Decimal(t.OrderNo()));
+  infoFields_[fTNum]->SetText(Decimal(t.OrderNum()));
+  editBCap_->SetText(Decimal(t.DeadWhite()));
+  editWCap_->SetText(Decimal(t.DeadBlack()));
+}
+
+void TFrmTavolinMain::TableChangeOrderNo() { UpdateMoveFields(); }
+
+void TFrmTavolinMain::TableChangeOrderNum() {
+  SyncJumpList(*comboOrderNo_, Table());
+  UpdateMoveFields();
+}
+
+void TFrmTavolinMain::TableTimeTick() {
+  infoFields_[4]->SetText(FormatSeconds(Table().TimeBlack()));
+  infoFields_[6]->SetText(FormatSeconds(Table().TimeWhite()));
+}
+
+// ---- navigation ----
+
+void TFrmTavolinMain::GoFirstExecute() { Table().SetOrderNo(Table().StartOrderNo()); }
+void TFrmTavolinMain::GoPrevExecute() { Table().SetOrderNo(Table().OrderNo() - 1); }
+void TFrmTavolinMain::GoNextExecute() { Table().SetOrderNo(Table().OrderNo() + 1); }
+void TFrmTavolinMain::GoLastExecute() { Table().SetOrderNo(Table().OrderNum()); }
+
+void TFrmTavolinMain::GoBackExecute() {
+  if (!tableControl_->Enabled()) return;
+  ZBadukTable& t = Table();
+  if (t.OrderNo() < t.OrderNum()) {
+    t.SetOrderNo(t.OrderNum());
+  } else {
+    t.SetOrderNum(t.OrderNum() - 1);
+  }
+}
+
+void TFrmTavolinMain::ComboOrderNoChange() { JumpToText(comboOrderNo_->Text(), Table(), ui_); }
+
+// ---- auto-play ----
+
+void TFrmTavolinMain::ComboAutoPlayChange() {
+  StartAutoPlay(*comboAutoPlay_, *timerAutoPlay_, [this] { TimerAutoPlayTimer(); });
+}
+
+void TFrmTavolinMain::TimerAutoPlayTimer() { AutoPlayStep(Table(), *comboAutoPlay_, *timerAutoPlay_); }
+
+// ---- tool strip ----
+
+void TFrmTavolinMain::EditStartOrderExecute() {
+  if (Table().OrderNum() != 0) {
+    ui_.MessageBox(Utf8ToCp949("시작 수순 설정은 수순이 없을 때 가능합니다."), {}, mbOK | mbIconInformation);
+    return;
+  }
+  ui_.AskStartOrder(Table());
+}
+
+void TFrmTavolinMain::EditCutEventExecute() {
+  const int32_t answer = ui_.MessageBox(Utf8ToCp949("모든 착수 수순을 삭제하시겠습까 ? "),
+                                        Utf8ToCp949("수순 삭제"), mbYesNo | mbIconQuestion);
+  if (answer == idYes) Table().ClearGame(true);
+}
+
+void TFrmTavolinMain::EditZoomInExecute() {
+  // Arming the selection also gives the board its cross pointer.
+  Table().BeginZoomSelection();
+}
+
+void TFrmTavolinMain::EditZoomOutExecute() { Table().SetViewRect(0, 0, 0, 0); }
+
+void TFrmTavolinMain::FileOpenExecute() {
+  std::string path;
+  const std::string_view filter = Part<TComponent>("OpenDialog").Desc()->Filter;
+  if (!ui_.OpenFileDialog(Utf8ToCp949(filter), path)) return;
+  OpenRecordFile(path);
+}
+
+void TFrmTavolinMain::OpenRecordFile(const std::string& path) {
+  // File names are the file system's bytes; the caption shows them as text.
+  SetCaption(Utf8ToCp949(path));
+  TRecordLoad loaded;
+  try {
+    LoadRecordFile(Table(), path, loaded);
+  } catch (const FileError&) {
+    // The name as the user sees it, in the user's language.
+    ui_.ShowError(Utf8ToCp949("파일을 열 수 없습니다: " + path));
+    return;
+  } catch (const std::exception& e) {
+    // The board keeps what was read; the rest of the flow is skipped.
+    ui_.ShowError(e.what());
+    return;
+  }
+  if (!loaded.Info.empty()) {
+    SetInfoString(loaded.Info);
+  } else {
+    iniInfo_->SetIniFileName(path);
+    iniInfo_->LoadIniControls();
+    ZIniEdit& black = *infoFields_[fBlack];
+    ZIniEdit& white = *infoFields_[fWhite];
+    black.SetText(black.Text() + " " + iniInfo_->ReadIniString("\xC8\xE6\xB1\xE2\xB7\xC2", 0));  // 흑기력
+    white.SetText(white.Text() + " " + iniInfo_->ReadIniString("\xB9\xE9\xB1\xE2\xB7\xC2", 0));  // 백기력
+    infoFields_[fDate]->SetText(NormalizeDate(infoFields_[fDate]->Text()));
+  }
+  if (loaded.HasComment) SetCommentMemo(loaded.Comment);
+}
+
+void TFrmTavolinMain::FileUserBoardExecute() {
+  auto window = std::make_unique<TFrmUserBoard>(ui_.HostPointer());
+  window->ShowForBoard(*tableControl_);
+  ui_.ShowForm(std::move(window));
+}
+
+void TFrmTavolinMain::ShowRullerExecute() {
+  Table().SetShowRuller(!Table().ShowRuller());
+  Part<TAction>("ShowRuller").SetChecked(Table().ShowRuller());
+}
+
+void TFrmTavolinMain::ShowOrderNoExecute() {
+  Table().SetShowOrderNo(!Table().ShowOrderNo());
+  Part<TAction>("ShowOrderNo").SetChecked(Table().ShowOrderNo());
+}
+
+void TFrmTavolinMain::SoundEnabledExecute() {
+  Table().SetSoundEnabled(!Table().SoundEnabled());
+  Part<TAction>("SoundEnabled").SetChecked(Table().SoundEnabled());
+}
+
+void TFrmTavolinMain::ToolButton1Click() {
+  // Centred on the form; may start left of or above it on a small form.
+  panelHelp_->SetBounds((Width() - panelHelp_->Width()) / 2, (Height() - panelHelp_->Height()) / 2,
+                        panelHelp_->Width(), panelHelp_->Height());
+  panelHelp_->SetVisible(true);
+}
+
+void TFrmTavolinMain::BtnCloseHelpClick() { panelHelp_->SetVisible(false); }
+
+// ---- Info and Text strings ----
+
+std::string TFrmTavolinMain::GetInfoString() const {
+  std::string text;
+  for (const ZIniEdit* field : infoFields_) {
+    text += field->Text();
+    text += ';';
+  }
+  return text;
+}
+
+void TFrmTavolinMain::SetInfoString(std::string_view text) {
+  for (ZIniEdit* field : infoFields_) field->SetText(std::string(CutTokenView(text, ";")));
+  ApplyInfoMode();
+}
+
+void TFrmTavolinMain::ApplyInfoMode() {
+  const bool reader = !infoFields_[fName]->Text().empty() && !infoFields_[fBlack]->Text().empty() &&
+                      !infoFields_[fWhite]->Text().empty();
+  if (!reader) {
+    tabInfo_->SetTabVisible(false);
+    return;
+  }
+  ZBadukTable& t = Table();
+  t.SetInputMode(modeView);
+  t.SetOrderNo(t.StartOrderNo());
+  t.SetShowOrderNo(false);
+  Part<TAction>("ShowOrderNo").SetChecked(t.ShowOrderNo());
+  tabInfo_->SetTabVisible(true);
+  pageInfo_->SetActivePage(tabInfo_);
+}
+
+std::string TFrmTavolinMain::GetCommentText() const {
+  return ReplaceAll(ReplaceAll(memoText_->Text(), "\r", "<CR>"), "\n", "<LF>");
+}
+
+void TFrmTavolinMain::SetCommentText(std::string_view text) {
+  SetCommentMemo(ReplaceAll(ReplaceAll(text, "<CR>", "\r"), "<LF>", "\n"));
+}
+
+void TFrmTavolinMain::SetCommentMemo(std::string_view text) {
+  memoText_->SetText(text);
+  const bool shown = !memoText_->Text().empty();
+  tabText_->SetTabVisible(shown);
+  if (shown) pageInfo_->SetActivePage(tabText_);
+}
+
+}  // namespace pel
