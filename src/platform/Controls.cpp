@@ -157,6 +157,13 @@ bool TControl::Showing() const {
   return true;
 }
 
+bool TControl::CanFocus() const {
+  for (const TControl* c = this; c; c = c->parent_) {
+    if (!c->visible_ || !c->enabled_) return false;
+  }
+  return true;
+}
+
 TForm* TControl::ParentForm() const {
   for (TControl* p = parent_; p; p = p->parent_) {
     if (auto* form = dynamic_cast<TForm*>(p)) return form;

@@ -130,7 +130,8 @@ class TControl : public TComponent {
 
   // Visible itself and inside visible parents.
   bool Showing() const;
-  bool CanFocus() const { return Showing() && enabled_; }
+  // Shown and enabled, and so are its parents.
+  bool CanFocus() const;
   // The form along the parent chain, else along the owner chain.
   TForm* ParentForm() const;
   // Makes this the active control of its form.
