@@ -26,6 +26,8 @@ struct Sized {
   uint16_t bits;
 };
 
+void PrintTo(const Sized& s, std::ostream* os) { *os << s.name; }
+
 const Sized kPictures[] = {
     {"UserBoardPlay", TPictureId::UserBoardPlay, 16, 16, 24},
     {"ReplayGoFirst", TPictureId::ReplayGoFirst, 16, 16, 24},

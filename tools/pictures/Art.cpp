@@ -127,32 +127,6 @@ void Sketch::Stroke(double x0, double y0, double x1, double y1, double width, TC
       std::max(y0, y1) + width);
 }
 
-void Sketch::Polygon(const std::vector<std::pair<double, double>>& points, TColor c) {
-  if (points.size() < 3) return;
-  double x0 = points[0].first, x1 = x0, y0 = points[0].second, y1 = y0;
-  for (const auto& [px, py] : points) {
-    x0 = std::min(x0, px);
-    x1 = std::max(x1, px);
-    y0 = std::min(y0, py);
-    y1 = std::max(y1, py);
-  }
-  Fill(
-      [&points](double x, double y) {
-        bool in = false;
-        for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
-          const auto [xi, yi] = points[i];
-          const auto [xj, yj] = points[j];
-          if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) in = !in;
-        }
-        return in;
-      },
-      Flat(c), x0, y0, x1, y1);
-}
-
-void Sketch::Box(double x0, double y0, double x1, double y1, TColor c) {
-  Fill([=](double x, double y) { return x >= x0 && x < x1 && y >= y0 && y < y1; }, Flat(c), x0, y0, x1, y1);
-}
-
 void Sketch::PolygonOutline(const std::vector<std::pair<double, double>>& points, double width, TColor c) {
   for (size_t i = 0; i < points.size(); ++i) {
     const auto [ax, ay] = points[i];

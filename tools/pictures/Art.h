@@ -64,8 +64,6 @@ class Sketch {
   // inside the disc (clipCx, clipCy, clipR).
   void Stroke(double x0, double y0, double x1, double y1, double width, TColor c, double clipR = 0,
               double clipCx = 0, double clipCy = 0);
-  void Polygon(const std::vector<std::pair<double, double>>& points, TColor c);
-  void Box(double x0, double y0, double x1, double y1, TColor c);
   // The outline of a polygon as strokes of the given width.
   void PolygonOutline(const std::vector<std::pair<double, double>>& points, double width, TColor c);
 

@@ -44,7 +44,7 @@ const Ramp kDigitRamp = {kBadge, kBadgeWhite33, kBadgeWhite67, kWhite};
 
 class Page {
  public:
-  Page(pel::Glyphs& glyphs) : glyphs_(glyphs), pic_{kWidth, kHeight, kPalette, std::vector<uint8_t>(kWidth * kHeight, kPage)} {}
+  explicit Page(pel::Glyphs& glyphs) : glyphs_(glyphs), pic_{kWidth, kHeight, kPalette, std::vector<uint8_t>(kWidth * kHeight, kPage)} {}
 
   IndexedPicture& Picture() { return pic_; }
 
@@ -169,6 +169,7 @@ std::vector<Word> Words(std::string_view utf8) {
       while (i < w.size()) {
         if (w[i] == '{') {
           const size_t close = w.find('}', i);
+          if (close == std::string_view::npos) throw std::logic_error("unclosed key name in a help note");
           word.Parts.emplace_back(pel::Utf8ToCp949(w.substr(i + 1, close - i - 1)), true);
           i = close + 1;
         } else {

@@ -55,18 +55,26 @@ std::vector<uint8_t> IndexedBmp(const art::IndexedPicture& pic) {
   return art::Bmp4(pic.Width, pic.Height, pic.Palette, pic.Indices);
 }
 
+// The names of TPictureId, for the preview sheet.
+const char* const kIdNames[kPictureIdCount] = {
+    "None",          "UserBoardPlay", "ReplayGoFirst", "ReplayGoPrev",   "ReplayGoBack",  "ReplayGoBackGrey",
+    "ReplayGoNext",  "ReplayGoLast",  "ReplayShowNum", "ReplaySound",    "ShapeCircle",   "ShapeTriangle",
+    "ShapeCross",    "ShapePlus",     "ShapeRect",     "ShapeInfoCross", "Prohibition",   "Help",
+    "Toolbox",
+};
+
 std::vector<StoredPicture> MakePictures(Glyphs& glyphs) {
   std::vector<StoredPicture> files;
   for (int i = 0; i < kToolImageCount; ++i) {
     const art::Image img = art::ToolImage(i);
     if (img.Px.empty()) continue;
     const std::string name = ToolImageFileName(i);
-    files.push_back({name, std::to_string(i), KeyedBmp(img, name)});
+    files.push_back({name, "tool image " + std::to_string(i), KeyedBmp(img, name)});
   }
   for (int k = 1; k < kPictureIdCount; ++k) {
     const auto id = static_cast<TPictureId>(k);
     const std::string name = PictureFileName(id);
-    std::string label = name.substr(0, name.size() - 4);
+    const std::string label = kIdNames[k];
     if (id == TPictureId::Help) {
       files.push_back({name, label, IndexedBmp(art::HelpPicture(glyphs)), false});
     } else if (id == TPictureId::Toolbox) {
@@ -178,7 +186,7 @@ Bitmap PreviewSheet(const std::vector<StoredPicture>& files, Glyphs& glyphs) {
     if (!DecodeBmp(f.Bytes, bmp)) throw std::logic_error("cannot read back " + f.Name);
     decoded.emplace_back(&f, std::move(bmp));
   }
-  constexpr int kPad = 14, kCell = 88, kPerRow = 14;
+  constexpr int kPad = 14, kCell = 96, kPerRow = 12;
   const int width = kPad * 2 + kCell * kPerRow;
   const int smallRows = (static_cast<int>(decoded.size()) - 1 + kPerRow - 1) / kPerRow;
   const int helpTop = kPad + smallRows * 118 + 24;
@@ -192,16 +200,18 @@ Bitmap PreviewSheet(const std::vector<StoredPicture>& files, Glyphs& glyphs) {
       help = &bmp;
       continue;
     }
-    const int cx = kPad + (k % kPerRow) * kCell, cy = kPad + (k / kPerRow) * 118;
+    // Cell k: the enlarged picture, below it the picture on a 44 x 26 button, then the name.
+    const int left = kPad + (k % kPerRow) * kCell, top = kPad + (k / kPerRow) * 118;
+    const int mid = left + kCell / 2;
     const int scale = bmp.Width() > 16 ? 3 : 4;
-    Enlarged(sheet, bmp, f->Keyed, cx + (kCell - bmp.Width() * scale) / 2 - 6, cy, scale);
+    Enlarged(sheet, bmp, f->Keyed, mid - bmp.Width() * scale / 2, top, scale);
     canvas.Brush = TBrush{kButtonFace};
-    canvas.FillRect(TRect{cx + 18, cy + 68, cx + 18 + 44, cy + 68 + 26});
-    Plain(sheet, bmp, f->Keyed, cx + 18 + (44 - bmp.Width()) / 2, cy + 68 + (26 - bmp.Height()) / 2);
-    Label(canvas, cx - 6, cy + 97, kCell, f->Label);
+    canvas.FillRect(TRect{mid - 22, top + 68, mid + 22, top + 94});
+    Plain(sheet, bmp, f->Keyed, mid - bmp.Width() / 2, top + 81 - bmp.Height() / 2);
+    Label(canvas, left, top + 97, kCell, f->Label);
     ++k;
   }
-  Label(canvas, kPad, helpTop - 20, 300, "help.bmp (1:1, in the help panel's frame)");
+  Label(canvas, kPad, helpTop - 20, 300, "Help (1:1, in the help panel's frame)");
   canvas.Brush = TBrush{RGB(166, 124, 15)};
   canvas.FillRect(TRect{kPad, helpTop, kPad + 528 + 24, helpTop + 257 + 24});
   if (help) Plain(sheet, *help, false, kPad + 12, helpTop + 12);
