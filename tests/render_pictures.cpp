@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "render/BmpDecoder.h"
 #include "render/Canvas.h"
 #include "render/Pictures.h"
 
@@ -270,6 +271,22 @@ TEST_F(HelpPicture, NothingRunsIntoTheEdges) {
     for (int y : {0, 1, 2, help.Height() - 3, help.Height() - 2, help.Height() - 1}) EXPECT_FALSE(Ink(x, y)) << x << "," << y;
   for (int y = 0; y < help.Height(); ++y)
     for (int x : {0, 1, 2, help.Width() - 3, help.Width() - 2, help.Width() - 1}) EXPECT_FALSE(Ink(x, y)) << x << "," << y;
+}
+
+// The 16-colour files cut short are refused (their rows need no padding, so
+// every byte counts), and never read past their end.
+TEST(Pictures, CutSixteenColourFilesAreRefused) {
+  for (const auto id : {TPictureId::Toolbox, TPictureId::Help}) {
+    const auto full = PictureFile(id);
+    ASSERT_FALSE(full.empty());
+    Bitmap bmp;
+    EXPECT_TRUE(DecodeBmp(full, bmp));
+    for (size_t len = 0; len < full.size(); len += (len < 300 ? 1 : 211)) {
+      EXPECT_FALSE(DecodeBmp(full.first(len), bmp)) << "cut at " << len;
+      EXPECT_TRUE(bmp.Empty());
+    }
+    EXPECT_FALSE(DecodeBmp(full.first(full.size() - 1), bmp));
+  }
 }
 
 TEST(Pictures, CommittedFilesAreTheEmbeddedOnes) {
