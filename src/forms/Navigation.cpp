@@ -37,7 +37,10 @@ void JumpToText(std::string_view text, ZBadukTable& table, IUiServices& ui) {
   int32_t n = 0;
   if (!TryIntegerText(text, n)) {
     // The platform's conversion error, in the user's language.
-    ui.ShowError("'" + std::string(text) + Utf8ToCp949("'은(는) 올바른 정수가 아닙니다."));
+    std::string message(1, '\'');
+    message += text;
+    message += Utf8ToCp949("'은(는) 올바른 정수가 아닙니다.");
+    ui.ShowError(message);
     return;
   }
   table.SetOrderNo(n);
