@@ -254,6 +254,8 @@ TEST(SgfReaderTest, BoardSizes) {
     table.SetBoardSize(13);
     const TLoaded got = LoadSgf(table, c.text);
     EXPECT_EQ(table.BoardSize(), c.size) << c.text;
+    EXPECT_GE(table.ViewRect().Right, c.size) << c.text;  // the whole board in view
+    EXPECT_GE(table.ViewRect().Bottom, c.size) << c.text;
     EXPECT_EQ(got.Moves, c.moves) << c.text;
     const bool reported =
         !got.Boxes.empty() && got.Boxes[0].Text.find(Cp("판 밖의 수와 돌 ") + std::to_string(c.offBoard) + Cp("개")) !=

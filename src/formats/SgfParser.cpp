@@ -208,7 +208,7 @@ class TSgfParser {
     while (p_ < s_.size() && IsLetter(s_[p_])) {
       const char c = s_[p_++];
       if (c >= 'A' && c <= 'Z') {
-        ++upper;
+        upper = std::min(upper + 1, 5);  // five or more name nothing known
         id = id << 8 | static_cast<uint8_t>(c);
       }
     }
@@ -354,26 +354,43 @@ class TSgfParser {
     return true;
   }
 
-  // A point or a rectangle "aa:cc"; calls add(x, y) for each point on the
-  // board and returns how many lay off it.
-  template <class TAdd>
-  int32_t ForEachPoint(std::string_view raw, TAdd add) const {
+  struct TArea {
+    int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
+    int32_t Points() const { return (Right - Left + 1) * (Bottom - Top + 1); }
+  };
+
+  // A point or a rectangle "aa:cc", its corners either way round; false when malformed.
+  static bool ReadArea(std::string_view raw, TArea& area) {
     std::string_view v = TrimView(raw);
     const std::string_view a = TrimView(CutTokenView(v, ":"));
     const std::string_view b = v.empty() ? a : TrimView(v);
-    if (a.size() != 2 || b.size() != 2) return 1;
+    if (a.size() != 2 || b.size() != 2) return false;
     const int32_t x1 = Coord(a[0]), y1 = Coord(a[1]), x2 = Coord(b[0]), y2 = Coord(b[1]);
-    if (x1 == 0 || y1 == 0 || x2 == 0 || y2 == 0) return 1;
-    const int32_t left = std::min(x1, x2), right = std::max(x1, x2);
-    const int32_t top = std::min(y1, y2), bottom = std::max(y1, y2);
-    const int32_t size = g_.BoardSize;
+    if (x1 == 0 || y1 == 0 || x2 == 0 || y2 == 0) return false;
+    area = {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+    return true;
+  }
+  // How many points a value names; a malformed one counts as one.
+  static int64_t PointCount(std::string_view raw) {
+    TArea area;
+    return ReadArea(raw, area) ? area.Points() : 1;
+  }
+
+  // Calls add(x, y) for each point of the value on the board and returns how
+  // many lay off it.
+  template <class TAdd>
+  int64_t ForEachPoint(std::string_view raw, TAdd add) const {
+    TArea area;
+    if (!ReadArea(raw, area)) return 1;
+    const int32_t right = std::min(area.Right, g_.BoardSize);
+    const int32_t bottom = std::min(area.Bottom, g_.BoardSize);
     int32_t on = 0;
-    for (int32_t y = top; y <= std::min(bottom, size); ++y)
-      for (int32_t x = left; x <= std::min(right, size); ++x) {
+    for (int32_t y = area.Top; y <= bottom; ++y)
+      for (int32_t x = area.Left; x <= right; ++x) {
         add(x, y);
         ++on;
       }
-    return (right - left + 1) * (bottom - top + 1) - on;
+    return area.Points() - on;
   }
 
   void EndAnyNode() {
@@ -402,10 +419,7 @@ class TSgfParser {
         case Id("AW"):
         case Id("AE"):
           if (setupNode) break;
-          for (size_t i = 0; i < prop.Count; ++i) {
-            int32_t on = 0;
-            g_.LaterSetup += ForEachPoint(Value(prop, i), [&](int32_t, int32_t) { ++on; }) + on;
-          }
+          for (size_t i = 0; i < prop.Count; ++i) g_.LaterSetup += PointCount(Value(prop, i));
           break;
         case Id("C"):
           commented = true;
@@ -431,7 +445,7 @@ class TSgfParser {
       else if (prop.Id == Id("AE")) stone = stNone;
       else continue;
       for (size_t i = 0; i < prop.Count; ++i) {
-        const int32_t off = ForEachPoint(Value(prop, i), [&](int32_t x, int32_t y) {
+        const int64_t off = ForEachPoint(Value(prop, i), [&](int32_t x, int32_t y) {
           TSgfSetupPoint& p = g_.SetupAt(x, y);
           p.HasStone = true;
           p.Stone = stone;

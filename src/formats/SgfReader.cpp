@@ -63,7 +63,7 @@ void PutSetup(ZBadukTable& table, const TSgfGame& game) {
     }
 }
 
-void AppendCount(std::string& text, bool& first, std::string_view what, int32_t n, std::string_view unit) {
+void AppendCount(std::string& text, bool& first, std::string_view what, int64_t n, std::string_view unit) {
   if (n <= 0) return;
   if (!first) text += ", ";
   first = false;
@@ -86,7 +86,11 @@ bool ReadSgfData(ZBadukTable& table, std::span<const uint8_t> bytes, TRecordLoad
     return true;
   }
   load.Info = game.Info();
-  table.SetBoardSize(game.BoardSize);
+  if (table.BoardSize() != game.BoardSize) {
+    table.SetBoardSize(game.BoardSize);
+    // The clear showed the whole of the old board; show the whole new one.
+    table.SetViewRect(0, 0, 0, 0);
+  }
   PutSetup(table, game);
 
   const std::vector<TSgfMove>& moves = game.Moves;
@@ -104,15 +108,15 @@ bool ReadSgfData(ZBadukTable& table, std::span<const uint8_t> bytes, TRecordLoad
   for (; comment < game.Comments.size() && game.Comments[comment].AfterMoves == 0; ++comment)
     note(game.Comments[comment], false);
 
-  int32_t refused = 0;
-  int32_t tooMany = 0;
+  int64_t refused = 0;
+  int64_t tooMany = 0;
   for (size_t i = 0; i < moves.size(); ++i) {
     const TSgfMove& m = moves[i];
     // A stone keeps its colour: the side that was due passes first.
     const stType due = table.OrderNum() == 0 ? table.StartStoneType() : Other(table.CurrStoneType());
     const int32_t next = table.OrderNum() == 0 ? table.StartOrderNo() : table.OrderNum() + 1;
     if (next + (m.Colour != due ? 1 : 0) > kLastMoveNo) {
-      tooMany = static_cast<int32_t>(moves.size() - i);
+      tooMany = static_cast<int64_t>(moves.size() - i);
       break;
     }
     if (m.Colour != due) table.PlayMove(0, 0, 0, true);

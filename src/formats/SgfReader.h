@@ -49,9 +49,9 @@ struct TSgfGame {
   std::vector<TSgfComment> Comments;           // in order of AfterMoves
 
   // What was skipped.
-  int32_t LaterSetup = 0;  // AB, AW, AE points after the first move
-  int32_t OffBoard = 0;    // moves and setup stones off the board
-  int32_t OtherGames = 0;  // further games of the collection
+  int64_t LaterSetup = 0;  // AB, AW, AE points after the first move
+  int64_t OffBoard = 0;    // moves and setup stones off the board
+  int64_t OtherGames = 0;  // further games of the collection
 
   TSgfSetupPoint& SetupAt(int32_t x, int32_t y) { return Setup[static_cast<size_t>((y - 1) * 19 + x - 1)]; }
   const TSgfSetupPoint& SetupAt(int32_t x, int32_t y) const {
