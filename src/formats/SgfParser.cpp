@@ -2,7 +2,6 @@
 // so a file nested as deep as it likes costs no more than its length.
 
 #include <algorithm>
-#include <cstring>
 
 #include "formats/Cp949.h"
 #include "formats/GenUtils.h"
@@ -565,8 +564,7 @@ TSgfGame ParseSgf(std::span<const uint8_t> bytes) {
     fixed = true;
   }
   // A 0 byte ends the text.
-  if (const void* nul = std::memchr(text.data(), 0, text.size()))
-    text = text.substr(0, static_cast<size_t>(static_cast<const char*>(nul) - text.data()));
+  text = text.substr(0, text.find('\0'));
   TSgfParser(text, charset, fixed, game).Run();
   return game;
 }
