@@ -49,9 +49,10 @@ class KeyRouter final : public QObject {
     if (event->type() != QEvent::KeyPress) return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     // The event passes here again for each parent it propagates to; only
-    // its delivery to the focus widget (or a window without one) counts.
-    QWidget* focus = QApplication::focusWidget();
-    if (!widget || (focus ? widget != focus : !widget->isWindow())) return false;
+    // its delivery to its window's focus widget (or a window without one) counts.
+    if (!widget) return false;
+    QWidget* focus = widget->window()->focusWidget();
+    if (focus ? widget != focus : !widget->isWindow()) return false;
     FormView* target = nullptr;
     for (FormView* view : views_) {
       QWidget* root = view->Root();

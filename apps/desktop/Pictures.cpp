@@ -3,16 +3,12 @@
 #include <QHash>
 #include <QImage>
 
-#if __has_include("render/Pictures.h")
 #include "render/Pictures.h"
-#define PELMORAT_HAS_PICTURES 1
-#endif
 
 namespace pel::desktop {
 
 namespace {
 
-#ifdef PELMORAT_HAS_PICTURES
 QImage ToImage(const RgbaPicture& picture) {
   if (picture.Width <= 0 || picture.Height <= 0) return {};
   // Straight alpha, rows top-down: exactly the layout of RGBA8888.
@@ -20,7 +16,6 @@ QImage ToImage(const RgbaPicture& picture) {
                      QImage::Format_RGBA8888);
   return image.copy();
 }
-#endif
 
 }  // namespace
 
@@ -30,10 +25,7 @@ QPixmap PicturePixmap(TPictureId id) {
   const int key = static_cast<int>(id);
   auto it = cache.constFind(key);
   if (it == cache.constEnd()) {
-    QImage image;
-#ifdef PELMORAT_HAS_PICTURES
-    image = ToImage(PictureRgba(id));
-#endif
+    const QImage image = ToImage(PictureRgba(id));
     it = cache.insert(key, image);
   }
   return it->isNull() ? QPixmap() : QPixmap::fromImage(*it);
@@ -43,10 +35,7 @@ QPixmap ToolImagePixmap(int index) {
   static QHash<int, QImage> cache;
   auto it = cache.constFind(index);
   if (it == cache.constEnd()) {
-    QImage image;
-#ifdef PELMORAT_HAS_PICTURES
-    image = ToImage(ToolImageRgba(index));
-#endif
+    const QImage image = ToImage(ToolImageRgba(index));
     it = cache.insert(index, image);
   }
   return it->isNull() ? QPixmap() : QPixmap::fromImage(*it);

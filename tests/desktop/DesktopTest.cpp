@@ -1,6 +1,9 @@
 #include "DesktopTest.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QPointer>
+#include <QTest>
 #include <QTimer>
 
 #include "board/BadukTable.h"
@@ -10,6 +13,7 @@ namespace pel::desktop::test {
 
 namespace {
 int pendingAnswers = 0;
+std::vector<QPointer<QTimer>> polls;
 }
 
 QString Example(const char* name) { return QStringLiteral(PELMORAT_SOURCE_DIR "/examples/") + name; }
@@ -17,6 +21,7 @@ QString Example(const char* name) { return QStringLiteral(PELMORAT_SOURCE_DIR "/
 void AnswerNextModal(std::function<void(QWidget*)> answer) {
   ++pendingAnswers;
   auto* poll = new QTimer(qApp);
+  polls.emplace_back(poll);
   poll->setInterval(10);
   auto waited = std::make_shared<int>(0);
   QObject::connect(poll, &QTimer::timeout, poll, [poll, answer, waited] {
@@ -29,12 +34,27 @@ void AnswerNextModal(std::function<void(QWidget*)> answer) {
     poll->stop();
     poll->deleteLater();
     --pendingAnswers;
+    QPointer<QWidget> guard(modal);
+    // Offscreen, the window that opened the dialog may still take the activation back.
+    modal->activateWindow();
+    if (!QTest::qWaitForWindowActive(modal)) qWarning("the modal window did not become active");
     answer(modal);
+    // An answer cut short by a failed check must not leave the test waiting.
+    if (guard && guard->isVisible()) {
+      if (auto* dialog = qobject_cast<QDialog*>(guard.data())) dialog->reject();
+      else guard->close();
+    }
   });
   poll->start();
 }
 
 bool ModalAnswered() { return pendingAnswers == 0; }
+
+void ForgetPendingAnswers() {
+  for (const QPointer<QTimer>& poll : polls) delete poll.data();
+  polls.clear();
+  pendingAnswers = 0;
+}
 
 QPoint PointCenter(const BoardWidget& widget, const ZBadukTable& table, int x, int y) {
   const TRect cell = table.Stone(x, y)->FRect;

@@ -36,6 +36,8 @@ W* Part(const FormView& view, const char* name) {
 void AnswerNextModal(std::function<void(QWidget*)> answer);
 // True when every modal answer that was asked for has been given.
 bool ModalAnswered();
+// Drops the answers still waiting (at the end of a test, whatever happened).
+void ForgetPendingAnswers();
 
 // The middle of board point (x, y) in the board widget's coordinates.
 QPoint PointCenter(const BoardWidget& widget, const ZBadukTable& table, int x, int y);

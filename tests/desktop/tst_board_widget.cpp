@@ -23,7 +23,7 @@ class TestBoardWidget : public QObject {
   void init() {
     window_ = new EditorWindow;
     window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_));
+    QVERIFY(QTest::qWaitForWindowActive(window_));
   }
   void cleanup() { delete window_.data(); }
 
