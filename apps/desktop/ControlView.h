@@ -30,6 +30,8 @@ class ControlView {
   virtual bool Shown() const;
   // Whether the widget takes input; a button also asks its action.
   virtual bool Enabled() const;
+  // The widget was put at the model's place.
+  virtual void Placed() {}
   // A control inside this one was placed (containers that scroll their contents).
   virtual void ChildPlaced() {}
   // The form goes away before the widgets: forget the models.

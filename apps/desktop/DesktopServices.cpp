@@ -1,6 +1,8 @@
 #include "DesktopServices.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include "FreeTypeGlyphs.h"
 #include "JpegDecoder.h"
@@ -16,6 +18,19 @@
 
 namespace pel::desktop {
 
+namespace {
+
+// Qt's own texts (the open dialog's labels and buttons) in the control's language.
+void InstallKoreanQtTexts() {
+  static QTranslator* translator = nullptr;
+  if (translator) return;
+  translator = new QTranslator(qApp);
+  if (translator->load(QStringLiteral("qtbase_ko"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(translator);
+}
+
+}  // namespace
+
 struct DesktopServices::Busy final : IBusyCursor {
   void SetBusy(bool busy) override {
     if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -28,6 +43,7 @@ DesktopServices::DesktopServices()
       sound_(std::make_unique<QtSound>()),
       ui_(std::make_unique<QtUiServices>()),
       busy_(std::make_unique<Busy>()) {
+  InstallKoreanQtTexts();
   SetDefaultGlyphs(glyphs_.get());
   // The ornament around the board is a JPEG: decoded as the command line does.
   SetDefaultJpegDecoder(&NativeJpegDecoder());

@@ -178,6 +178,7 @@ void FormView::Place(ControlView& view) {
   w->setGeometry(control->Left(), control->Top(), std::max(0, control->Width()), std::max(0, control->Height()));
   w->setVisible(view.Shown());
   w->setEnabled(view.Enabled());
+  view.Placed();
   if (control->Parent() && control->Parent() != &form_) {
     if (ControlView* holder = ViewOf(*control->Parent())) holder->ChildPlaced();
   }

@@ -130,7 +130,12 @@ void TakeScreenshot(EditorWindow& editor, const QString& scene, const QString& o
       return ModalScene(out, finished, [&form] {
         // The question the rebuilding of a diagram's moves asks, over the moves known so far.
         IUiServices& ui = form.Ui();
-        if (ZBadukTable* known = ui.TempRecordTable()) known->CopyGameFrom(form.Table(), true);
+        if (ZBadukTable* known = ui.TempRecordTable()) {
+          const int32_t shown = form.Table().OrderNo();
+          known->SetDataString(form.Table().GetDataString());
+          known->SetOrderNo(shown);
+          form.Table().SetOrderNo(shown);
+        }
         ui.AskMovePoint(static_cast<int16_t>(form.Table().OrderNo() + 1));
       });
     }

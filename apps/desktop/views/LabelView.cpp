@@ -1,5 +1,6 @@
-// Labels: a caption at the model's place.
+// Labels: a caption at the model's place, never cut off.
 #include <QLabel>
+#include <algorithm>
 
 #include "../Text.h"
 #include "../Views.h"
@@ -16,7 +17,17 @@ class LabelView final : public ControlView {
     label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   }
   QWidget* Widget() const override { return label_; }
-  void Sync() override { label_->setText(FromCp949(static_cast<TLabel&>(model_).Caption())); }
+  void Sync() override {
+    label_->setText(FromCp949(static_cast<TLabel&>(model_).Caption()));
+    Placed();
+  }
+  // A label is as wide as its caption in the face actually used; the model's
+  // width is an estimate, and a label never cuts its caption off.
+  void Placed() override {
+    const QSize text = label_->sizeHint();
+    if (text.width() > label_->width() || text.height() > label_->height())
+      label_->resize(std::max(text.width(), label_->width()), std::max(text.height(), label_->height()));
+  }
 
  private:
   QLabel* label_;
