@@ -8,6 +8,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev libfontconfig-dev libjpeg-dev libpng-dev
   libjpeg-turbo-progs
+  qt6-base-dev qt6-multimedia-dev qt6-tools-dev qt6-translations-l10n
   fonts-liberation fonts-nanum
   emscripten nodejs
   python3

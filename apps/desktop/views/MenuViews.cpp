@@ -1,0 +1,69 @@
+// The pop-up menu and its items. An item shows its action's caption and
+// checked state and runs it when chosen.
+#include <QAction>
+#include <QMenu>
+
+#include "../FormView.h"
+#include "../Text.h"
+#include "../Views.h"
+#include "platform/FormControls.h"
+
+namespace pel::desktop {
+
+namespace {
+
+class PopupMenuView final : public ControlView {
+ public:
+  PopupMenuView(FormView& form, TPopupMenu& model, QWidget* parent)
+      : ControlView(form, model), menu_(new QMenu(parent)) {}
+  QWidget* Widget() const override { return nullptr; }
+  QMenu* Menu() const { return menu_; }
+
+ private:
+  QMenu* menu_;
+};
+
+class MenuItemView final : public ControlView {
+ public:
+  MenuItemView(FormView& form, TMenuItem& model, QMenu* menu) : ControlView(form, model), item_(menu->addAction(QString())) {
+    const TAction* action = model.Action();
+    item_->setCheckable(action && action->Desc() && (action->Desc()->Flags & cfAutoCheck));
+    if (action) form.Watch(*action, *this);
+    QObject::connect(item_, &QAction::triggered, &guard_, [this] {
+      static_cast<TMenuItem&>(model_).Click();
+      Sync();
+    });
+  }
+  QWidget* Widget() const override { return nullptr; }
+  void Sync() override {
+    const auto& item = static_cast<TMenuItem&>(model_);
+    const TAction* action = item.Action();
+    item_->setText(action ? FromCp949(action->Caption()) : FromUtf8(item.Desc()->Caption));
+    item_->setEnabled(!action || action->Enabled());
+    if (item_->isCheckable()) item_->setChecked(action->Checked());
+  }
+
+ private:
+  QAction* item_;
+};
+
+}  // namespace
+
+QMenu* MenuOf(ControlView* view) {
+  auto* popup = dynamic_cast<PopupMenuView*>(view);
+  return popup ? popup->Menu() : nullptr;
+}
+
+std::unique_ptr<ControlView> MakePopupMenuView(FormView& form, TComponent& model, QWidget* parent) {
+  auto* popup = dynamic_cast<TPopupMenu*>(&model);
+  return popup ? std::make_unique<PopupMenuView>(form, *popup, parent) : nullptr;
+}
+
+std::unique_ptr<ControlView> MakeMenuItemView(FormView& form, TComponent& model, QWidget*) {
+  auto* item = dynamic_cast<TMenuItem*>(&model);
+  // An item's parent in the description is its menu, built before it.
+  QMenu* menu = item && item->Desc() ? form.MenuNamed(item->Desc()->Parent) : nullptr;
+  return menu ? std::make_unique<MenuItemView>(form, *item, menu) : nullptr;
+}
+
+}  // namespace pel::desktop

@@ -1,0 +1,61 @@
+// Push buttons, with a picture beside the caption when described. Enter and
+// Escape reach the default and cancel buttons through the form's keys.
+#include <QPushButton>
+
+#include "../FormView.h"
+#include "../Pictures.h"
+#include "../Text.h"
+#include "../Views.h"
+#include "platform/FormControls.h"
+
+namespace pel::desktop {
+
+namespace {
+
+class PushButtonView final : public ControlView {
+ public:
+  PushButtonView(FormView& form, TButtonControl& model, QWidget* parent)
+      : ControlView(form, model), button_(new QPushButton(parent)) {
+    const TCtlDesc& d = *model.Desc();
+    if (d.Picture != 0) {
+      const QPixmap picture = PicturePixmap(static_cast<TPictureId>(d.Picture));
+      if (!picture.isNull()) {
+        button_->setIcon(QIcon(picture));
+        button_->setIconSize(picture.size());
+      }
+    }
+    // The form's key handling presses default buttons, not Qt's.
+    button_->setAutoDefault(false);
+    button_->setDefault((d.Flags & cfDefault) != 0);
+    button_->setCheckable(model.Toggle());
+    button_->setFocusPolicy(d.TabOrder >= 0 ? Qt::StrongFocus : Qt::NoFocus);
+    if (model.Action()) form.Watch(*model.Action(), *this);
+    QObject::connect(button_, &QPushButton::clicked, &guard_, [this] {
+      Button().Click();
+      Sync();
+    });
+  }
+  QWidget* Widget() const override { return button_; }
+  bool Enabled() const override {
+    return ControlView::Enabled() && (!Button().Action() || Button().Action()->Enabled());
+  }
+  void Sync() override {
+    const std::string& caption =
+        Button().Caption().empty() && Button().Action() ? Button().Action()->Caption() : Button().Caption();
+    button_->setText(FromCp949(caption));
+    if (button_->isCheckable()) button_->setChecked(Button().Down());
+  }
+
+ private:
+  TButtonControl& Button() const { return static_cast<TButtonControl&>(model_); }
+  QPushButton* button_;
+};
+
+}  // namespace
+
+std::unique_ptr<ControlView> MakePushButtonView(FormView& form, TComponent& model, QWidget* parent) {
+  auto* button = dynamic_cast<TButtonControl*>(&model);
+  return button ? std::make_unique<PushButtonView>(form, *button, parent) : nullptr;
+}
+
+}  // namespace pel::desktop

@@ -1,0 +1,298 @@
+// The editor window driven as a user drives it: tool buttons, the jump box,
+// the auto-play box, form-wide shortcuts, tab order, the pages, the help
+// panel, the options menu, resizing, and the program's own File menu and
+// drag and drop.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QInputMethodEvent>
+#include <QtTest>
+
+#include "DesktopTest.h"
+#include "RecordSaving.h"
+#include "board/BadukTable.h"
+#include "control/TavolinImpl.h"
+#include "forms/TavolinMain.h"
+#include "platform/FormControls.h"
+
+using namespace pel;
+using namespace pel::desktop;
+
+class TestEditor : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { services_ = std::make_unique<DesktopServices>(); }
+  void cleanupTestCase() { services_.reset(); }
+
+  void init() {
+    window_ = new EditorWindow;
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_));
+  }
+  void cleanup() { delete window_.data(); }
+
+  void toolButtonsStepThroughTheGame() {
+    window_->OpenFile(test::Example("hanbit.bdl"));
+    QCOMPARE(Table().OrderNum(), 178);
+    Click("BtnGoFirst");
+    QCOMPARE(Table().OrderNo(), 1);
+    Click("BtnGoNext");
+    Click("BtnGoNext");
+    QCOMPARE(Table().OrderNo(), 3);
+    Click("BtnGoPrev");
+    QCOMPARE(Table().OrderNo(), 2);
+    QCOMPARE(Text("EditOrderNo"), QString("2"));
+    QCOMPARE(Jump()->currentText(), QString("2"));
+    Click("BtnGoLast");
+    QCOMPARE(Table().OrderNo(), 178);
+    QCOMPARE(Text("EditTNum"), QString("178"));
+    QCOMPARE(Jump()->count(), 178);
+    // "한 수 삭제" at the last move deletes it; the jump list follows.
+    Click("BtnDel");
+    QCOMPARE(Table().OrderNum(), 177);
+    QCOMPARE(Jump()->count(), 177);
+    QCOMPARE(Text("EditTNum"), QString("177"));
+  }
+
+  void typingAJumpNumber() {
+    window_->OpenFile(test::Example("hanbit.bdl"));
+    QComboBox* jump = Jump();
+    jump->setFocus();
+    QTRY_VERIFY(jump->hasFocus());
+    jump->lineEdit()->selectAll();
+    QTest::keyClicks(jump, "57");
+    QCOMPARE(Table().OrderNo(), 57);
+    QCOMPARE(Text("EditOrderNo"), QString("57"));
+    // Past the last move the board stays where the shorter text took it.
+    QTest::keyClick(jump, Qt::Key_0);
+    QCOMPARE(jump->currentText(), QString("570"));
+    QCOMPARE(Table().OrderNo(), 57);
+    jump->lineEdit()->selectAll();
+    QTest::keyClicks(jump, "abc");
+    QCOMPARE(Table().OrderNo(), 57);
+  }
+
+  void choosingAnAutoPlayInterval() {
+    window_->OpenFile(test::Example("hanbit.bdl"));
+    Table().SetOrderNo(10);
+    auto* interval = test::Part<QComboBox>(window_->EditorView(), "ComboAutoPlay");
+    QCOMPARE(interval->count(), 11);
+    QCOMPARE(interval->currentIndex(), -1);
+    interval->setFocus();
+    // "0": one step and no ticking.
+    QTest::keyClick(interval, Qt::Key_Down);
+    QCOMPARE(interval->currentText(), QString("0"));
+    QCOMPARE(Table().OrderNo(), 11);
+    QTest::qWait(50);
+    QCOMPARE(Table().OrderNo(), 11);
+    // "0.5" near the end: steps on its own and clears itself at the last move.
+    Table().SetOrderNo(175);
+    QTest::keyClick(interval, Qt::Key_Down);
+    QCOMPARE(interval->currentText(), QString("0.5"));
+    QCOMPARE(Table().OrderNo(), 176);
+    QTRY_COMPARE_WITH_TIMEOUT(Table().OrderNo(), 178, 3000);
+    QTRY_COMPARE(interval->currentIndex(), -1);
+    QCOMPARE(interval->currentText(), QString());
+  }
+
+  void shortcutsWorkWhicheverControlHasTheFocus() {
+    window_->OpenFile(test::Example("hanbit.bdl"));
+    auto* memo = test::Part<QPlainTextEdit>(window_->EditorView(), "MemoText");
+    memo->setFocus();
+    QTRY_VERIFY(memo->hasFocus());
+    QTest::keyClick(memo, Qt::Key_Up, Qt::ControlModifier);
+    QCOMPARE(Table().OrderNo(), 1);
+    QTest::keyClick(memo, Qt::Key_Right, Qt::ControlModifier);
+    QCOMPARE(Table().OrderNo(), 2);
+    QVERIFY(memo->toPlainText().isEmpty());
+    Jump()->setFocus();
+    QTRY_VERIFY(Jump()->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::ControlModifier);
+    QCOMPARE(Table().OrderNo(), 178);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left, Qt::ControlModifier);
+    QCOMPARE(Table().OrderNo(), 177);
+  }
+
+  void tabSkipsReadOnlyFields() {
+    // Full game information: reading mode with the information page shown.
+    window_->OpenFile(test::Example("hanbit.sgf"));
+    auto* first = test::Part<QLineEdit>(window_->EditorView(), "EditNum");
+    QVERIFY(first->isVisible());
+    first->setFocus();
+    QTRY_VERIFY(first->hasFocus());
+    QStringList visited;
+    for (int i = 0; i < 7; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      visited << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(visited, QStringList({"EditName", "EditStep", "EditBlack", "EditWhite", "EditDate", "EditPlace",
+                                   "EditResult"}));
+    // A read-only field still takes a click, and knows it.
+    auto* total = test::Part<QLineEdit>(window_->EditorView(), "EditTNum");
+    QVERIFY(total->isReadOnly());
+    QTest::mouseClick(total, Qt::LeftButton);
+    QCOMPARE(window_->Editor().ActiveControl(), &window_->Editor().Part<TControl>("EditTNum"));
+  }
+
+  void pagesFollowInformationAndCommentary() {
+    auto* tabs = window_->EditorView().WidgetNamed("PageInfo")->findChild<QTabBar*>();
+    QCOMPARE(tabs->count(), 2);
+    QCOMPARE(tabs->tabText(0), QString("내용"));
+    QCOMPARE(tabs->tabText(1), QString("대국 정보"));
+    QVERIFY(window_->EditorView().WidgetNamed("MemoText")->isVisible());
+    // A click on a tab shows its page.
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    QVERIFY(window_->EditorView().WidgetNamed("EditName")->isVisible());
+    QVERIFY(!window_->EditorView().WidgetNamed("MemoText")->isVisible());
+    // Information without players hides its page; a commentary shows its own.
+    window_->Control().SetInfo(u"1;name;");
+    window_->Control().SetText(u"가<CR><LF>나");
+    QCOMPARE(tabs->count(), 1);
+    QCOMPARE(tabs->tabText(0), QString("내용"));
+    auto* memo = test::Part<QPlainTextEdit>(window_->EditorView(), "MemoText");
+    QVERIFY(memo->isVisible());
+    QCOMPARE(memo->toPlainText(), QString("가\n나"));
+    // Typing in the memo is the commentary.
+    memo->setFocus();
+    memo->moveCursor(QTextCursor::End);
+    // Hangul arrives from the input method.
+    QInputMethodEvent typed;
+    typed.setCommitString("다");
+    QApplication::sendEvent(memo, &typed);
+    QCOMPARE(QString::fromStdU16String(window_->Control().GetText()), QString("가<CR><LF>나다"));
+  }
+
+  void informationPageScrollsAtTheStartSize() {
+    window_->OpenFile(test::Example("hanbit.sgf"));
+    QWidget* result = window_->EditorView().WidgetNamed("EditResult");
+    auto* area = qobject_cast<QAbstractScrollArea*>(window_->EditorView().WidgetNamed("TabInfo"));
+    QVERIFY(area);
+    // The page is shorter than its fields at 474 x 350: it scrolls instead of cutting them off.
+    QVERIFY(result->geometry().bottom() >= area->viewport()->height());
+    QTRY_VERIFY(area->verticalScrollBar()->isVisible());
+    result->setFocus();
+    QTRY_VERIFY(result->hasFocus());
+    QScrollArea* scroll = qobject_cast<QScrollArea*>(area);
+    scroll->ensureWidgetVisible(result);
+    QVERIFY(result->mapTo(area->viewport(), QPoint(0, result->height())).y() <= area->viewport()->height());
+    // At a larger size everything fits and no scroll bar is left.
+    window_->resize(700, 600);
+    QTRY_VERIFY(!area->verticalScrollBar()->isVisible());
+    QVERIFY(!area->horizontalScrollBar()->isVisible());
+  }
+
+  void helpPanelOpensAndCloses() {
+    QWidget* panel = window_->EditorView().WidgetNamed("PanelHelp");
+    QVERIFY(!panel->isVisible());
+    Click("ToolButton1");
+    QVERIFY(panel->isVisible());
+    // Centred on the editor, as the model places it; wider than the editor at its start size.
+    QCOMPARE(panel->x(), (474 - 550) / 2);
+    QCOMPARE(panel->y(), (350 - 317) / 2);
+    QTest::mouseClick(window_->EditorView().WidgetNamed("BtnCloseHelp"), Qt::LeftButton);
+    QVERIFY(!panel->isVisible());
+  }
+
+  void optionsMenuTogglesRulerNumbersAndSound() {
+    QMenu* menu = window_->EditorView().MenuNamed("MenuOptions");
+    QCOMPARE(test::Part<QToolButton>(window_->EditorView(), "ToolButton2")->menu(), menu);
+    const QList<QAction*> items = menu->actions();
+    QCOMPARE(items.size(), 3);
+    QCOMPARE(items[0]->text(), QString("수순 보기"));
+    QCOMPARE(items[1]->text(), QString("좌표 보기"));
+    QCOMPARE(items[2]->text(), QString("착수 소리"));
+    for (QAction* item : items) QVERIFY(item->isChecked());
+    items[1]->trigger();
+    QVERIFY(!Table().ShowRuller());
+    QVERIFY(!items[1]->isChecked());
+    items[2]->trigger();
+    QVERIFY(!Table().SoundEnabled());
+    QVERIFY(!items[2]->isChecked());
+    QVERIFY(items[0]->isChecked());
+  }
+
+  void editorFollowsTheWindowSize() {
+    QCOMPARE(window_->Surface()->size(), QSize(474, 350));
+    QCOMPARE(window_->Control().Width(), 474);
+    window_->resize(window_->width() + 200, window_->height() + 100);
+    QTRY_COMPARE(window_->Control().Width(), 674);
+    QCOMPARE(window_->Editor().Width(), 674);
+    QWidget* pages = window_->EditorView().WidgetNamed("PageInfo");
+    QCOMPARE(pages->width(), 201);
+    QCOMPARE(pages->geometry().right(), 673);
+    QCOMPARE(window_->Board().width(), 674 - 201);
+    QCOMPARE(window_->Board().height(), 450 - 27);
+  }
+
+  void droppedRecordFileOpensAndNamesTheWindow() {
+    QCOMPARE(window_->windowTitle(), QString("Tavolin"));
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(test::Example("chungram.mgt"))});
+    QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(window_, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(window_, &drop);
+    QCOMPARE(Table().OrderNum(), 160);
+    QCOMPARE(window_->windowTitle(), QString("chungram.mgt - Tavolin"));
+    // Two files at once are not a record.
+    QMimeData two;
+    two.setUrls({QUrl::fromLocalFile(test::Example("hanbit.bdl")), QUrl::fromLocalFile(test::Example("hanbit.sgf"))});
+    QDragEnterEvent refused(QPoint(100, 100), Qt::CopyAction, &two, Qt::LeftButton, {});
+    refused.setAccepted(false);
+    QApplication::sendEvent(window_, &refused);
+    QVERIFY(!refused.isAccepted());
+  }
+
+  void saveAsBdwOpensAgainAsTheSameGame() {
+    window_->OpenFile(test::Example("hanbit.sgf"));
+    QTemporaryDir dir;
+    const QString path = dir.filePath("saved");
+    test::AnswerNextModal([path](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      QVERIFY(dialog);
+      QCOMPARE(dialog->nameFilters(), QStringList({"BDW 바둑 파일 (*.bdw)"}));
+      dialog->selectFile(path);
+      static_cast<QDialog*>(dialog)->accept();
+    });
+    window_->SaveAs();
+    QVERIFY(test::ModalAnswered());
+    TFrmTavolinMain reopened;
+    reopened.OpenRecordFile((path + ".bdw").toStdString());
+    QCOMPARE(reopened.Table().GetDataString(), window_->Editor().Table().GetDataString());
+    QCOMPARE(reopened.Table().OrderNum(), 178);
+  }
+
+  void copySnippetPutsTheHtmlObjectOnTheClipboard() {
+    window_->OpenFile(test::Example("hanbit.sgf"));
+    window_->CopySnippet();
+    const QString copied = QGuiApplication::clipboard()->text();
+    QVERIFY(copied.startsWith("<OBJECT classid=\"clsid:7A41C2E5-3D5B-4E8F-9C16-B2F05D8A4E60\""));
+    QVERIFY(copied.contains("width=474 height=350"));
+    QCOMPARE(copied, QString::fromStdU16String(window_->Control().GetHtmlObject()));
+  }
+
+ private:
+  ZBadukTable& Table() const { return window_->Editor().Table(); }
+  QComboBox* Jump() const { return test::Part<QComboBox>(window_->EditorView(), "ComboOrderNo"); }
+  QString Text(const char* name) const { return window_->EditorView().WidgetNamed(name)->property("text").toString(); }
+  void Click(const char* name) { QTest::mouseClick(window_->EditorView().WidgetNamed(name), Qt::LeftButton); }
+
+  std::unique_ptr<DesktopServices> services_;
+  QPointer<EditorWindow> window_;
+};
+
+QTEST_MAIN(TestEditor)
+#include "tst_editor.moc"
