@@ -128,6 +128,7 @@ class TestEditor : public QObject {
   void tabSkipsReadOnlyFields() {
     // Full game information: reading mode with the information page shown.
     window_->OpenFile(test::Example("hanbit.sgf"));
+    ShowInformationPage();
     auto* first = test::Part<QLineEdit>(window_->EditorView(), "EditNum");
     QVERIFY(first->isVisible());
     first->setFocus();
@@ -176,6 +177,7 @@ class TestEditor : public QObject {
 
   void informationPageScrollsAtTheStartSize() {
     window_->OpenFile(test::Example("hanbit.sgf"));
+    ShowInformationPage();
     QWidget* result = window_->EditorView().WidgetNamed("EditResult");
     auto* area = qobject_cast<QAbstractScrollArea*>(window_->EditorView().WidgetNamed("TabInfo"));
     QVERIFY(area);
@@ -289,6 +291,15 @@ class TestEditor : public QObject {
   QComboBox* Jump() const { return test::Part<QComboBox>(window_->EditorView(), "ComboOrderNo"); }
   QString Text(const char* name) const { return window_->EditorView().WidgetNamed(name)->property("text").toString(); }
   void Click(const char* name) { QTest::mouseClick(window_->EditorView().WidgetNamed(name), Qt::LeftButton); }
+
+  // The file's commentary is shown first; the reader turns to the information.
+  void ShowInformationPage() {
+    auto* tabs = window_->EditorView().WidgetNamed("PageInfo")->findChild<QTabBar*>();
+    QCOMPARE(tabs->count(), 2);
+    QCOMPARE(tabs->tabText(tabs->currentIndex()), QString("내용"));
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    QCOMPARE(tabs->tabText(tabs->currentIndex()), QString("대국 정보"));
+  }
 
   std::unique_ptr<DesktopServices> services_;
   QPointer<EditorWindow> window_;
