@@ -157,10 +157,11 @@ TEST(BoardExtremeNumbers, MoveNumbersStopAtTheTopAndStartAtTheBottom) {
     int32_t first, last;
     int moves;  // moves that got a number
   } cases[] = {
-      // No number is left for a move after the last one: it is refused.
-      {"P=B,2147483647;O1=B,4,4;O2=W,5,5;O3=B,6,6;", INT32_MAX, INT32_MAX, 1},
-      {"P=B,2147483646;O1=B,4,4;O2=W,5,5;O3=B,6,6;", INT32_MAX - 1, INT32_MAX, 2},
-      {"P=B,-2147483648;O1=B,4,4;O2=W,5,5;O3=B,6,6;", INT32_MIN, INT32_MIN + 2, 3},
+      // Start numbers are held one step inside the range, and no number is
+      // left for a move after the last one: it is refused.
+      {"P=B,2147483647;O1=B,4,4;O2=W,5,5;O3=B,6,6;", INT32_MAX - 1, INT32_MAX - 1, 1},
+      {"P=B,2147483645;O1=B,4,4;O2=W,5,5;O3=B,6,6;", INT32_MAX - 2, INT32_MAX - 1, 2},
+      {"P=B,-2147483648;O1=B,4,4;O2=W,5,5;O3=B,6,6;", INT32_MIN + 2, INT32_MIN + 4, 3},
       // A game numbered through 0 counts on past it.
       {"P=B,-1;O1=B,4,4;O2=W,5,5;O3=B,6,6;", -1, 1, 3},
       {"P=B,0;O1=B,4,4;O2=W,5,5;O3=B,6,6;", 0, 2, 3},
@@ -169,6 +170,7 @@ TEST(BoardExtremeNumbers, MoveNumbersStopAtTheTopAndStartAtTheBottom) {
   for (const Case& c : cases) {
     ZBadukTable t;
     t.SetDataString(c.data);
+    EXPECT_EQ(t.StartOrderNo(), c.first) << c.data;
     EXPECT_EQ(t.OrderNum(), c.last) << c.data;
     EXPECT_EQ(t.MoveList().size(), size_t(c.moves)) << c.data;
     const TPoint last = points[c.moves - 1];
@@ -178,17 +180,26 @@ TEST(BoardExtremeNumbers, MoveNumbersStopAtTheTopAndStartAtTheBottom) {
     t.SetOrderNo(c.first);
     EXPECT_EQ(t.Stone(4, 4)->StoneType(), stBlack) << c.data;
     EXPECT_EQ(t.Stone(5, 5)->StoneType(), stNone) << c.data;
-    // Stepping by pointer input at either end stays in range.
+    // A host's steps past either end stay in range: before the first move,
+    // and back from there (by pointer input too), and on from the last.
+    t.SetOrderNo(t.StartOrderNo() - 1);
+    EXPECT_EQ(t.OrderNo(), c.first - 1) << c.data;
     t.SetInputMode(modeView);
     t.MouseRightDown(150, 150, 0);
-    EXPECT_EQ(t.OrderNo(), c.first == INT32_MIN ? c.first : c.first - 1) << c.data;
+    EXPECT_EQ(t.OrderNo(), c.first - 1) << c.data;
     t.SetOrderNo(c.last);
     EXPECT_EQ(t.Stone(last.X, last.Y)->StoneType(), c.moves % 2 ? stBlack : stWhite) << c.data;
     // The last-move mark is for move numbers above 0 only.
     EXPECT_EQ(t.Stone(last.X, last.Y)->StoneMark(), c.last > 0) << c.data;
     t.MouseLeftDown(150, 150, 0);
+    t.SetOrderNo(t.OrderNo() + 1);
     EXPECT_EQ(t.OrderNo(), c.last) << c.data;
   }
+  ZBadukTable t;
+  t.SetStartOrderNo(INT32_MIN);
+  EXPECT_EQ(t.StartOrderNo(), ZBadukTable::kFirstStartOrderNo);
+  t.SetStartOrderNo(INT32_MAX);
+  EXPECT_EQ(t.StartOrderNo(), ZBadukTable::kLastOrderNo);
 }
 
 TEST(BoardExtremeNumbers, TimesStopAtTheEndsOfTheirRange) {

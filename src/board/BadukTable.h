@@ -60,8 +60,16 @@ class ZBadukTable {
   void SetMarkingNo(int32_t value);
   int32_t OrderNum() const { return FOrderNum; }
   void SetOrderNum(int32_t value);
+  // Move numbers keep clear of the ends of their range, so that a host's steps
+  // StartOrderNo() - 1 (before the first move), OrderNo() - 1 and OrderNo() + 1
+  // never overflow: a start number is held within these bounds, and no move
+  // is numbered above kLastOrderNo.
+  static constexpr int32_t kFirstStartOrderNo = INT32_MIN + 2;
+  static constexpr int32_t kLastOrderNo = INT32_MAX - 1;
   int32_t StartOrderNo() const { return FStartOrderNo; }
-  void SetStartOrderNo(int32_t n) { FStartOrderNo = n; }
+  void SetStartOrderNo(int32_t n) {
+    FStartOrderNo = n < kFirstStartOrderNo ? kFirstStartOrderNo : n > kLastOrderNo ? kLastOrderNo : n;
+  }
   stType StartStoneType() const { return FStartStoneType; }
   void SetStartStoneType(stType t) { FStartStoneType = t; }
   bool SoundEnabled() const { return FSoundEnabled; }

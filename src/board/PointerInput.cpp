@@ -29,7 +29,7 @@ void ZBadukTable::MouseRightDown(int32_t px, int32_t py, int32_t keys) {
     return;
   }
   // With a popup menu the host shows it instead of going back a move.
-  if (!FHasPopupMenu && FOrderNo > INT32_MIN) SetOrderNo(FOrderNo - 1);
+  if (!FHasPopupMenu) SetOrderNo(FOrderNo - 1);
 }
 
 void ZBadukTable::MouseMove(int32_t px, int32_t py, int32_t keys) {
@@ -107,7 +107,7 @@ void ZBadukTable::HandleClick(int32_t px, int32_t py, int32_t keys, uint8_t butt
       return;
     }
     case modeView:
-      if (FOrderNo < INT32_MAX) SetOrderNo(FOrderNo + 1);
+      SetOrderNo(FOrderNo + 1);
       SetHoverPoint(x, y);
       if (OnClickStone) OnClickStone(this, x, y, keys, static_cast<stType>(button));
       return;

@@ -20,9 +20,9 @@ ZMoveRecord* ZBadukTable::PlayMove(int32_t x, int32_t y, int32_t seconds, bool c
     first = last.Number <= FStartOrderNo &&
             (last.LastPut == kNoRecord || FMoveLinks[last.LastPut].Number < FStartOrderNo);
   }
-  // Past the last number of the range there is none left to give: such a move
-  // is refused like an occupied point, rather than share a number with another.
-  if (!first && FOrderNum == INT32_MAX) return nullptr;
+  // Past the last number there is none left to give: such a move is refused
+  // like an occupied point, rather than share a number with another.
+  if (!first && FOrderNum >= kLastOrderNo) return nullptr;
   if (first) {
     FOrderNum = FStartOrderNo;
     FCurrStoneType = FStartStoneType;

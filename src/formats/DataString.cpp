@@ -156,7 +156,7 @@ bool ZBadukTable::SetDataString(std::string_view data) {
       }
       case 'P': {
         FStartStoneType = CutTokenView(fields, ",") == "W" ? stWhite : stBlack;
-        FStartOrderNo = NumberField(fields, 1);
+        SetStartOrderNo(NumberField(fields, 1));
         taken = true;
         break;
       }
