@@ -77,7 +77,7 @@ bool LoadRecordForCli(ZBadukTable& board, const std::string& path, bool makeMove
   TRecordLoad result;
   try {
     LoadRecordFile(board, path, result);
-    // Nothing readable in the file has been said on stderr by the loader's box.
+    // A file with nothing readable in it fails too; the loader's box has said so on stderr.
     ok = !result.FoundNothing;
   } catch (const FileError& e) {
     // The message names the file as the command line gave it.
