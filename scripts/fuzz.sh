@@ -20,8 +20,11 @@ for t in "${targets[@]}"; do
   mkdir -p "$corpus"
   echo "== $t (${seconds}s)"
   log="build/fuzz-corpus/$t.log"
+  # A target's dictionary (fuzz/TARGET.dict) brings it the tokens and extreme numbers it needs.
+  dict=()
+  if [ -f "fuzz/$t.dict" ]; then dict=(-dict="fuzz/$t.dict"); fi
   status=0
-  "build/fuzz/$t" -max_total_time="$seconds" -max_len=65536 "$corpus" >"$log" 2>&1 || status=$?
+  "build/fuzz/$t" -max_total_time="$seconds" -max_len=65536 "${dict[@]}" "$corpus" >"$log" 2>&1 || status=$?
   grep -E '^(Done|==[0-9]+==ERROR|SUMMARY)' "$log" || true
   if [ "$status" -ne 0 ]; then
     tail -n 40 "$log"

@@ -4,6 +4,7 @@
 #include "formats/BdlReader.h"
 #include "formats/RecordFile.h"
 #include "formats_helpers.h"
+#include "platform/Errors.h"
 
 namespace pel {
 namespace {
@@ -194,11 +195,13 @@ TEST_F(BdlReaderTest, ParseKeepsOnlyMoveRecords) {
   EXPECT_TRUE(ParseBdl(bytes, false).Moves.empty());
 }
 
-TEST_F(BdlReaderTest, UnreadableFileLoadsNothingSilently) {
+TEST_F(BdlReaderTest, UnreadableFileIsAFileErrorOnACleanBoard) {
+  // A typo in the name must not look like an empty game.
   std::string info;
   table.PlayMove(3, 3, 0, true);
-  LoadRecordFile(table, "/nonexistent/folder/game.bdl", info);
+  EXPECT_THROW(LoadRecordFile(table, "/nonexistent/folder/game.bdl", info), FileError);
   EXPECT_EQ(table.OrderNum(), 0);
+  EXPECT_EQ(table.Stone(3, 3)->StoneType(), stNone);
   EXPECT_TRUE(ui.Boxes.empty());
 }
 

@@ -71,10 +71,10 @@ TEST(BdxReaderTest, CapturesFollowTheRules) {
   EXPECT_EQ(got.board, "2,1=1/0//1/-;1,2=1/0//3/-;");
 }
 
-TEST(BdxReaderTest, UnreadableFileGivesNoMoves) {
+TEST(BdxReaderTest, UnreadableFileIsAFileError) {
   ZBadukTable table;
   std::string info;
-  EXPECT_NO_THROW(LoadRecordFile(table, "/nonexistent/folder/game.bdx", info));
+  EXPECT_THROW(LoadRecordFile(table, "/nonexistent/folder/game.bdx", info), FileError);
   EXPECT_EQ(table.OrderNum(), 0);
 }
 

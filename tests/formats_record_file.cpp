@@ -100,7 +100,7 @@ TEST_F(RecordFileLoadTest, FoldersAreFilesThatCannotBeOpened) {
   std::filesystem::create_directories(dir.Path("game.bdl"));
   std::string info;
   EXPECT_THROW(LoadRecordFile(table, dir.Path("game.sgf"), info), FileError);
-  EXPECT_NO_THROW(LoadRecordFile(table, dir.Path("game.bdl"), info));
+  EXPECT_THROW(LoadRecordFile(table, dir.Path("game.bdl"), info), FileError);
   EXPECT_TRUE(ui.Boxes.empty());
 }
 

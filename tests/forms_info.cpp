@@ -187,5 +187,16 @@ TEST_F(OpenRecord, UnreadableFileShowsTheErrorAndKeepsTheRest) {
   EXPECT_EQ(Field("EditName"), "n");
 }
 
+TEST_F(OpenRecord, GarbageIsReportedOnceAndNotAnError) {
+  for (const char* name : {"noise.sgf", "noise.bdw", "noise.eps"}) {
+    host.Boxes.clear();
+    form.OpenRecordFile(dir.Write(name, "\x01\x02 not a record \xff"));
+    ASSERT_EQ(host.Boxes.size(), 1u) << name;
+    EXPECT_NE(host.Boxes[0].Text.find("찾지 못했습니다"), std::string::npos) << name;
+    EXPECT_TRUE(host.Errors.empty()) << name;
+    EXPECT_EQ(table.OrderNum(), 0) << name;
+  }
+}
+
 }  // namespace
 }  // namespace pel::test

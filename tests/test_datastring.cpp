@@ -86,6 +86,26 @@ TEST_F(EditorBoard, ReadingSkipsAndDefaults) {
   }
 }
 
+TEST_F(EditorBoard, TellsWhetherAnyEntryWasTaken) {
+  // A text with no entry the reader could use is no game (a BDW file of garbage).
+  const std::pair<const char*, bool> cases[] = {
+      {"", false},
+      {"\x89PNG\r\n\x1a\n;;garbage", false},
+      {"hello=world;x;", false},
+      {"o1=B,4,4;", false},
+      {"O1=B,0,4;O2=B,4,20;", false},
+      {"S1=4,4,9,0,;D1=B,0,0;", false},
+      {";P=B,1;", false},  // nothing behind an empty entry is read
+      {"V;", true},
+      {"P=B,1;", true},
+      {"O1=X,0,0;", true},
+      {"D1=B,4,4;", true},
+      {"S1=4,4,1;", true},
+      {"junk;O1=B,4,4;", true},
+  };
+  for (const auto& [data, taken] : cases) EXPECT_EQ(t.SetDataString(data), taken) << data;
+}
+
 TEST_F(EditorBoard, PassesAreRestoredFromTheirEntry) {
   // A pass is written "X,0,0"; later moves keep their number and colour.
   t.SetDataString("O1=B,4,4;O2=X,0,0;O3=B,5,5;");

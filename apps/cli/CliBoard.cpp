@@ -1,6 +1,7 @@
 #include "CliBoard.h"
 
 #include "CliRecord.h"
+#include "CliText.h"
 #include "formats/Cp949.h"
 
 namespace pel::cli {
@@ -19,14 +20,14 @@ std::unique_ptr<ZBadukTable> MakeEditorBoard() {
 }
 
 bool LoadGame(ZBadukTable& board, const Args& args) {
-  if (const std::string* options = args.Value("--options")) board.SetOptionString(Utf8ToCp949(*options));
+  if (const std::string* options = args.Value("--options")) board.SetOptionString(FromCommandLine(*options));
   // The command line never makes a sound, whatever the options say.
   board.SetSoundEnabled(false);
 
   const std::string* data = args.Value("--data");
   if (data && !args.positionals.empty()) throw UsageError("give either --data or a record file, not both");
   if (data) {
-    board.SetDataString(Utf8ToCp949(*data));
+    board.SetDataString(FromCommandLine(*data));
     return true;
   }
   if (!args.positionals.empty()) {

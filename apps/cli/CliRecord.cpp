@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <utility>
 
 #include "formats/Cp949.h"
 #include "formats/GenUtils.h"
@@ -73,8 +74,11 @@ bool LoadRecordForCli(ZBadukTable& board, const std::string& path, bool makeMove
   board.SetUiServices(&ui);
   board.SetMakeEvtOnLoad(makeMoves);
   bool ok = true;
+  TRecordLoad result;
   try {
-    LoadRecordFile(board, path, info);
+    LoadRecordFile(board, path, result);
+    // A file with nothing readable in it fails too; the loader's box has said so on stderr.
+    ok = !result.FoundNothing;
   } catch (const FileError& e) {
     // The message names the file as the command line gave it.
     std::fprintf(stderr, "tavolin: %s\n", e.what());
@@ -83,6 +87,7 @@ bool LoadRecordForCli(ZBadukTable& board, const std::string& path, bool makeMove
     std::fprintf(stderr, "tavolin: %s\n", Cp949ToUtf8(e.what()).c_str());
     ok = false;
   }
+  info = std::move(result.Info);
   board.SetUiServices(nullptr);
   // The command line never makes a sound; the loader turns it back on.
   board.SetSoundEnabled(false);

@@ -10,8 +10,8 @@ namespace pel::cli {
 
 // Loads the file into the board. With makeMoves the numbered stones of a
 // diagram become moves (asking for missing ones when stdin is a terminal).
-// False when the load failed: a message box was shown or an error raised;
-// the reason is on stderr. Info receives the game information of SGF/MGT files.
+// False when the load failed: a warning or error box was shown, an error
+// raised, or the reader found nothing it could read; the reason is on stderr. Info receives the game information of SGF/MGT files.
 bool LoadRecordForCli(ZBadukTable& board, const std::string& path, bool makeMoves, std::string& info);
 
 // A board point typed by the user: "D4" (column letters A..S, "I" included;

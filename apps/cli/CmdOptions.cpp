@@ -1,14 +1,14 @@
 #include <cstdio>
 
 #include "CliBoard.h"
+#include "CliText.h"
 #include "Commands.h"
-#include "formats/Cp949.h"
 
 namespace pel::cli {
 
 int RunOptions(const Args& args) {
   auto board = MakeEditorBoard();
-  if (!args.positionals.empty()) board->SetOptionString(Utf8ToCp949(args.positionals[0]));
+  if (!args.positionals.empty()) board->SetOptionString(FromCommandLine(args.positionals[0]));
   std::printf("%s\n", ToUtf8(board->OptionString()).c_str());
   return 0;
 }

@@ -1,8 +1,11 @@
 // tavolin render: the board as the editor shows it, written as a PNG.
 #include <cstdio>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "CliBoard.h"
+#include "CliText.h"
 #include "Commands.h"
 #include "FreeTypeGlyphs.h"
 #include "JpegDecoder.h"
@@ -50,7 +53,11 @@ TRect ParseView(const std::string& text) {
 int RunRender(const Args& args) {
   const std::string* out = args.Value("-o");
   if (!out) out = args.Value("--output");
-  if (!out || out->empty()) throw UsageError("no output file given: use -o OUT.png");
+  if (!out || out->empty()) throw UsageError("no output file given: use -o OUT.png (or -o - for standard output)");
+  // "-" is standard output, as for other tools; a picture is no text for a terminal.
+  const bool toStdout = *out == "-";
+  if (toStdout && StdoutIsTerminal())
+    throw UsageError("standard output is a terminal: redirect it, or name a file with -o");
   int w = 341, h = 340;
   if (const std::string* size = args.Value("--size")) ParseSize(*size, w, h);
   TRect view;
@@ -69,7 +76,14 @@ int RunRender(const Args& args) {
   FreeTypeGlyphs glyphs;
   HeadlessBoard shown(*board, w, h, &glyphs);
   shown.Update();
-  WritePng(shown.Pixels(), *out);
+  if (toStdout) {
+    const std::vector<uint8_t> png = EncodePng(shown.Pixels());
+    if (png.empty()) throw std::runtime_error("cannot encode the picture as PNG");
+    if (std::fwrite(png.data(), 1, png.size(), stdout) != png.size() || std::fflush(stdout) != 0)
+      throw std::runtime_error("cannot write the picture to standard output");
+  } else {
+    WritePng(shown.Pixels(), *out);
+  }
   return 0;
 }
 

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "CliBoard.h"
+#include "CliText.h"
 #include "Commands.h"
 
 namespace pel::cli {
@@ -38,7 +39,9 @@ int RunShow(const Args& args) {
   std::printf("OrderNo=%d OrderNum=%d StartOrderNo=%d StartStoneType=%c DeadBlack=%d DeadWhite=%d TimeBlack=%d TimeWhite=%d\n",
               b.OrderNo(), b.OrderNum(), b.StartOrderNo(), ColourChar(b.StartStoneType()), b.DeadBlack(),
               b.DeadWhite(), b.TimeBlack(), b.TimeWhite());
-  std::printf("ReplaceList=%s\n", ToUtf8(b.ReplaceList()).c_str());
+  std::fputs("ReplaceList=", stdout);
+  WriteUserText(ToUtf8(b.ReplaceList()));
+  std::fputc('\n', stdout);
   return 0;
 }
 

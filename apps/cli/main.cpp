@@ -24,8 +24,8 @@ const Command kCommands[] = {
      "tavolin render [--options OPT] [--size WxH] [--move N] [--view L,T,R,B] [--image-back]\n"
      "                 [--make-moves] (--data STR | FILE) -o OUT.png",
      "Paints the board as the editor shows it (341x340 unless --size says otherwise) and\n"
-     "    writes it as a PNG. --view zooms to columns L..R and rows T..B (20 is the ruler);\n"
-     "    --image-back shows the ornament around the board.",
+     "    writes it as a PNG (-o - writes it to standard output). --view zooms to columns\n"
+     "    L..R and rows T..B (20 is the ruler); --image-back shows the ornament around the board.",
      {{"--options", "--data", "--move", "--size", "--view", "-o", "--output"}, {"--image-back", "--make-moves"}, 1},
      RunRender},
 };
@@ -50,8 +50,11 @@ void PrintHelp(std::FILE* out) {
                "                  (D4 or 4,4; an empty answer stops)\n"
                "  --move N        show the position after move N\n"
                "  --help          this text\n\n"
-               "Text is read and written as UTF-8. Exit status: 0 done, 1 the game could not be\n"
-               "loaded, 2 usage error.\n");
+               "Text is read and written as UTF-8; characters that code page 949 cannot hold\n"
+               "become '?' (with a warning on stderr). On a terminal, control characters in the\n"
+               "game's texts are shown as escapes (\\x1b); into a pipe or file they pass as they are.\n"
+               "Exit status: 0 done, 1 the game could not be loaded (a file that cannot be opened,\n"
+               "is too large, or holds nothing readable), 2 usage error.\n");
 }
 
 const Command* FindCommand(const std::string& name) {

@@ -57,6 +57,7 @@ ZBadukTable::~ZBadukTable() {
     for (auto& stone : column) stone.reset();
   }
   FMoveList.clear();
+  FMoveLinks.clear();
   FClock.reset();
 }
 
@@ -138,9 +139,10 @@ void ZBadukTable::ClearGame(bool keepSetup) {
       p.SetStoneType(stNone);
       p.SetStoneMark(false);
     }
-    FMoveList.pop_back();
+    PopMoveRecord();
   }
   FRemovedLabels.clear();
+  for (auto& column : FLastPutAt) column.fill(kNoRecord);
   if (!keepSetup) {
     if (FHasParent) {
       for (int32_t x = 1; x <= 19; ++x) {
@@ -188,13 +190,14 @@ void ZBadukTable::SetError(ZBadukError error) {
 }
 
 void ZBadukTable::ClockTick() {
-  ++FMoveSeconds;
+  // The times may come from a Data string at any value: they stop at the top.
+  FMoveSeconds = SaturatedSum(FMoveSeconds, 1);
   switch (FCurrStoneType) {
-    case stBlack: ++FTimeWhite; break;
-    case stWhite: ++FTimeBlack; break;
+    case stBlack: FTimeWhite = SaturatedSum(FTimeWhite, 1); break;
+    case stWhite: FTimeBlack = SaturatedSum(FTimeBlack, 1); break;
     case stNone:
-      if (FStartStoneType == stBlack) ++FTimeBlack;
-      else if (FStartStoneType == stWhite) ++FTimeWhite;
+      if (FStartStoneType == stBlack) FTimeBlack = SaturatedSum(FTimeBlack, 1);
+      else if (FStartStoneType == stWhite) FTimeWhite = SaturatedSum(FTimeWhite, 1);
       break;
     default: break;
   }

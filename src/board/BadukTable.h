@@ -62,8 +62,16 @@ class ZBadukTable {
   void SetMarkingNo(int32_t value);
   int32_t OrderNum() const { return FOrderNum; }
   void SetOrderNum(int32_t value);
+  // Move numbers keep clear of the ends of their range, so that a host's steps
+  // StartOrderNo() - 1 (before the first move), OrderNo() - 1 and OrderNo() + 1
+  // never overflow: a start number is held within these bounds, and no move
+  // is numbered above kLastOrderNo.
+  static constexpr int32_t kFirstStartOrderNo = INT32_MIN + 2;
+  static constexpr int32_t kLastOrderNo = INT32_MAX - 1;
   int32_t StartOrderNo() const { return FStartOrderNo; }
-  void SetStartOrderNo(int32_t n) { FStartOrderNo = n; }
+  void SetStartOrderNo(int32_t n) {
+    FStartOrderNo = n < kFirstStartOrderNo ? kFirstStartOrderNo : n > kLastOrderNo ? kLastOrderNo : n;
+  }
   stType StartStoneType() const { return FStartStoneType; }
   void SetStartStoneType(stType t) { FStartStoneType = t; }
   bool SoundEnabled() const { return FSoundEnabled; }
@@ -116,7 +124,9 @@ class ZBadukTable {
   void SetOptionString(std::string_view text);
   // The whole game as one text (defined with the Data string reader).
   std::string GetDataString();
-  void SetDataString(std::string_view text);
+  // True when the text held at least one entry that was taken (a P or V
+  // entry, or an S, O or D entry that was not skipped).
+  bool SetDataString(std::string_view text);
 
   // --- events ---------------------------------------------------------------
   ZNotifyEvent OnChangeOrderNum;
@@ -292,10 +302,28 @@ class ZBadukTable {
     return x >= 1 && x <= FBoardSize && y >= 1 && y <= FBoardSize;
   }
   ZBadukStone& At(int32_t x, int32_t y) { return *FGrid[static_cast<size_t>(x)][static_cast<size_t>(y)]; }
-  bool FMovesSorted = true;  // MoveNo never decreases along the list (the normal case)
+
+  // What the board keeps beside each record, at the same place in the list.
+  // MoveNo is a 16-bit field and wraps in a game of more than 32,767 moves, so
+  // records are found by their place: through the full number, which never
+  // decreases along the list, and through links back to earlier places.
+  struct TMoveLinks {
+    // A list never reaches this many records: memory runs out long before.
+    static constexpr uint32_t kNone = UINT32_MAX;
+    int32_t Number = 0;         // OrderNum when the record was added; MoveNo is its 16-bit form
+    uint32_t PrevPut = kNone;   // the put record before this one on the same point
+    uint32_t LastPut = kNone;   // the latest put record at or before this place
+    uint32_t LastStone = kNone; // the latest put record of a black or white stone at or before this place
+  };
+  static constexpr uint32_t kNoRecord = TMoveLinks::kNone;
+  std::vector<TMoveLinks> FMoveLinks;
+  // The latest put record on each point [x][y], 0..20; [0][0] holds the passes.
+  std::array<std::array<uint32_t, kGridSize + 1>, kGridSize + 1> FLastPutAt;
 
   void RestoreStone(const ZMoveRecord& r);
-  // Index of the first record whose MoveNo is above n (sorted list only).
+  // Removes the last record and what is kept beside it.
+  void PopMoveRecord();
+  // Place of the first record whose number is above n.
   size_t FirstAfter(int32_t n) const;
   // Colour of move n as the rest of the system expects CurrStoneType.
   stType ColourAtMove(int32_t n) const;

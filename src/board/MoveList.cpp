@@ -10,21 +10,19 @@ stType Other(stType t) { return t == stWhite ? stBlack : stWhite; }
 }  // namespace
 
 size_t ZBadukTable::FirstAfter(int32_t n) const {
-  auto it = std::upper_bound(FMoveList.begin(), FMoveList.end(), n,
-                             [](int32_t v, const ZMoveRecord& r) { return v < r.MoveNo; });
-  return static_cast<size_t>(it - FMoveList.begin());
+  auto it = std::upper_bound(FMoveLinks.begin(), FMoveLinks.end(), n,
+                             [](int32_t v, const TMoveLinks& l) { return v < l.Number; });
+  return static_cast<size_t>(it - FMoveLinks.begin());
 }
 
 stType ZBadukTable::ColourAtMove(int32_t n) const {
   if (n < FStartOrderNo) return stNone;
   // Colours alternate by number, so the latest stone at or before n tells.
-  size_t i = FMovesSorted ? FirstAfter(n) : FMoveList.size();
-  while (i > 0) {
-    const ZMoveRecord& r = FMoveList[--i];
-    if (r.MoveNo > n || r.Kind != 0) continue;
-    if (r.StoneType == stBlack || r.StoneType == stWhite) {
-      return ((static_cast<int64_t>(n) - r.MoveNo) % 2 == 0) ? r.StoneType : Other(r.StoneType);
-    }
+  const size_t i = FirstAfter(n);
+  const uint32_t s = i > 0 ? FMoveLinks[i - 1].LastStone : kNoRecord;
+  if (s != kNoRecord) {
+    const stType t = FMoveList[s].StoneType;
+    return ((static_cast<int64_t>(n) - FMoveLinks[s].Number) % 2 == 0) ? t : Other(t);
   }
   if (FStartStoneType != stBlack && FStartStoneType != stWhite) return stNone;
   return ((static_cast<int64_t>(n) - FStartOrderNo) % 2 == 0) ? FStartStoneType : Other(FStartStoneType);
@@ -53,10 +51,34 @@ ZMoveRecord* ZBadukTable::AddMoveRecord(uint8_t kind, int32_t x, int32_t y, stTy
   r.MoveNo = static_cast<int16_t>(FOrderNum);
   r.Seconds = static_cast<int16_t>(FMoveSeconds);
   FMoveSeconds = 0;
-  if (FMoveList.empty()) FMovesSorted = true;
-  else if (r.MoveNo < FMoveList.back().MoveNo) FMovesSorted = false;
+
+  const auto place = static_cast<uint32_t>(FMoveList.size());
+  TMoveLinks links{FOrderNum, kNoRecord, kNoRecord, kNoRecord};
+  if (!FMoveLinks.empty()) {
+    links.LastPut = FMoveLinks.back().LastPut;
+    links.LastStone = FMoveLinks.back().LastStone;
+  }
+  if (r.Kind == 0) {
+    links.LastPut = place;
+    if (r.StoneType == stBlack || r.StoneType == stWhite) links.LastStone = place;
+    if (r.X >= 0 && r.X <= kGridSize && r.Y >= 0 && r.Y <= kGridSize) {
+      uint32_t& last = FLastPutAt[static_cast<size_t>(r.X)][static_cast<size_t>(r.Y)];
+      links.PrevPut = last;
+      last = place;
+    }
+  }
   FMoveList.push_back(r);
+  FMoveLinks.push_back(links);
   return &FMoveList.back();
+}
+
+void ZBadukTable::PopMoveRecord() {
+  const ZMoveRecord& r = FMoveList.back();
+  if (r.Kind == 0 && r.X >= 0 && r.X <= kGridSize && r.Y >= 0 && r.Y <= kGridSize)
+    FLastPutAt[static_cast<size_t>(r.X)][static_cast<size_t>(r.Y)] = FMoveLinks.back().PrevPut;
+  if (r.TextRef != 0 && r.TextRef == FRemovedLabels.size()) FRemovedLabels.pop_back();
+  FMoveList.pop_back();
+  FMoveLinks.pop_back();
 }
 
 void ZBadukTable::RestoreStone(const ZMoveRecord& r) {
@@ -78,15 +100,13 @@ void ZBadukTable::SetOrderNo(int32_t value) {
   const bool sound = FSoundEnabled;
   if (std::llabs(static_cast<int64_t>(value) - FOrderNo) > 1) FSoundEnabled = false;
 
-  // Records at or before the shown move are skipped by both walks, so a sorted
-  // list lets them start right after it: one pass over the records in between.
+  // The records at or before the shown move are on the board and those after
+  // it are not, so both walks start right after it: one pass over the records
+  // in between, whatever the 16-bit numbers of the records hold.
+  const size_t shownEnd = FirstAfter(FOrderNo);
   if (value < FOrderNo) {
-    size_t i = FMovesSorted ? FirstAfter(FOrderNo) : FMoveList.size();
-    while (i > 0) {
+    for (size_t i = shownEnd; i > 0 && FMoveLinks[i - 1].Number > value; --i) {
       const ZMoveRecord& r = FMoveList[i - 1];
-      if (r.MoveNo <= value) break;
-      --i;
-      if (r.MoveNo > FOrderNo) continue;
       if (r.Kind == 0) {
         if (OnBoard(r.X, r.Y)) At(r.X, r.Y).SetStoneType(stNone);
       } else {
@@ -94,21 +114,21 @@ void ZBadukTable::SetOrderNo(int32_t value) {
         if (r.StoneType == stBlack) --FDeadBlack;
         else if (r.StoneType == stWhite) --FDeadWhite;
       }
-      FOrderNo = r.MoveNo;
+      FOrderNo = FMoveLinks[i - 1].Number;
     }
   } else if (value > FOrderNo) {
     bool putApplied = false;
-    for (size_t i = FMovesSorted ? FirstAfter(FOrderNo) : 0; i < FMoveList.size(); ++i) {
+    for (size_t i = shownEnd; i < FMoveList.size() && FMoveLinks[i].Number <= value; ++i) {
       const ZMoveRecord& r = FMoveList[i];
-      if (r.MoveNo > value) break;
-      if (r.Kind == 0 && r.MoveNo > FOrderNo) {
+      const int32_t number = FMoveLinks[i].Number;
+      if (r.Kind == 0 && number > FOrderNo) {
         if (OnBoard(r.X, r.Y)) At(r.X, r.Y).PlaceStone(r.StoneType, r.StoneNo);
-        FOrderNo = r.MoveNo;
+        FOrderNo = number;
         putApplied = true;
-      } else if (r.Kind != 0 && r.MoveNo >= FOrderNo && putApplied) {
+      } else if (r.Kind != 0 && number >= FOrderNo && putApplied) {
         // Only captures of moves applied here: those of the shown move are on the board already.
         if (OnBoard(r.X, r.Y)) At(r.X, r.Y).SetStoneType(stNone);
-        FOrderNo = r.MoveNo;
+        FOrderNo = number;
         if (r.StoneType == stBlack) ++FDeadBlack;
         else if (r.StoneType == stWhite) ++FDeadWhite;
       }
@@ -127,7 +147,8 @@ void ZBadukTable::SetOrderNum(int32_t value) {
   if (FOrderNo < FOrderNum) SetOrderNo(FOrderNum);
   while (!FMoveList.empty()) {
     const ZMoveRecord r = FMoveList.back();
-    if (value >= r.MoveNo) break;
+    const int32_t number = FMoveLinks.back().Number;
+    if (value >= number) break;
     stType typ = stNone;
     if (OnBoard(r.X, r.Y)) {
       if (r.Kind != 0) {
@@ -140,19 +161,18 @@ void ZBadukTable::SetOrderNum(int32_t value) {
       }
     } else if (r.Kind == 0) {
       // A pass (or a move beyond a small board): the colour of the move before it.
-      FCurrStoneType = ColourAtMove(r.MoveNo - 1);
+      FCurrStoneType = ColourAtMove(number - 1);
     }
     if (r.Kind != 0) {
       if (r.StoneType == stBlack) --FDeadBlack;
       else if (r.StoneType == stWhite) --FDeadWhite;
     }
-    FOrderNo = r.MoveNo - 1;
+    // number > value >= 0, so this cannot overflow.
+    FOrderNo = number - 1;
     SetMarkingNo(FOrderNo);
-    if (r.TextRef != 0 && r.TextRef == FRemovedLabels.size()) FRemovedLabels.pop_back();
-    FMoveList.pop_back();
+    PopMoveRecord();
     if (OnDelStone) OnDelStone(this, r.X, r.Y, typ);
   }
-  if (FMoveList.empty()) FMovesSorted = true;
   FOrderNum = value;
   if (OnChangeOrderNo) OnChangeOrderNo(this);
   if (OnChangeOrderNum) OnChangeOrderNum(this);
@@ -166,25 +186,22 @@ void ZBadukTable::SetMarkingNo(int32_t value) {
 }
 
 ZBadukStone* ZBadukTable::FindMoveStone(int32_t n) {
-  // The latest put record numbered n decides; a pass shows no point.
-  auto answer = [this](const ZMoveRecord& r) -> ZBadukStone* {
-    return (r.X > 0 && r.Y > 0) ? Stone(r.X, r.Y) : nullptr;
-  };
-  if (FMovesSorted) {
-    // A put record's StoneNo is its MoveNo, so only records numbered n can match.
-    for (size_t i = FirstAfter(n); i > 0 && FMoveList[i - 1].MoveNo == n; --i) {
-      const ZMoveRecord& r = FMoveList[i - 1];
-      if (r.Kind == 0 && r.StoneNo == n) return answer(r);
-    }
-    return nullptr;
-  }
-  for (auto it = FMoveList.rbegin(); it != FMoveList.rend(); ++it) {
-    if (it->Kind == 0 && it->StoneNo == n) return answer(*it);
-  }
-  return nullptr;
+  // The latest put record numbered n decides; a pass shows no point. A put
+  // record's StoneNo is its number, so it is the latest put record up to the
+  // place of the last record numbered n, if that one carries n.
+  const size_t end = FirstAfter(n);
+  const uint32_t p = end > 0 ? FMoveLinks[end - 1].LastPut : kNoRecord;
+  if (p == kNoRecord || FMoveLinks[p].Number != n) return nullptr;
+  const ZMoveRecord& r = FMoveList[p];
+  return (r.X > 0 && r.Y > 0) ? Stone(r.X, r.Y) : nullptr;
 }
 
 const ZMoveRecord* ZBadukTable::FindLastPutRecord(int32_t x, int32_t y) const {
+  if (x >= 0 && x <= kGridSize && y >= 0 && y <= kGridSize) {
+    const uint32_t p = FLastPutAt[static_cast<size_t>(x)][static_cast<size_t>(y)];
+    return p == kNoRecord ? nullptr : &FMoveList[p];
+  }
+  // Only a host's own records can lie this far off the grid.
   for (auto it = FMoveList.rbegin(); it != FMoveList.rend(); ++it) {
     if (it->Kind == 0 && it->X == x && it->Y == y) return &*it;
   }

@@ -16,7 +16,7 @@ void ZBadukTable::RebuildMovesFromNumbers(int32_t firstNo, int32_t lastNo) {
         ZBadukStone& p = At(x, y);
         if ((p.StoneType() != stBlack && p.StoneType() != stWhite) || p.StoneOrderNo() != n) continue;
         if (!started) {
-          FStartOrderNo = static_cast<int32_t>(n);
+          SetStartOrderNo(static_cast<int32_t>(n));
           FStartStoneType = p.StoneType();
           started = true;
         }

@@ -11,13 +11,25 @@ ZMoveRecord* ZBadukTable::PlayMove(int32_t x, int32_t y, int32_t seconds, bool c
   const stType t = pass ? stPass : At(x, y).StoneType();
   if (!pass && checkRules && t != stNone) return nullptr;
 
-  if (FOrderNum == 0) {
-    FOrderNum = FStartOrderNo - 1;
+  // The first move takes the start number. A game whose numbers run through
+  // 0 (a start of 0 or below) is not starting again there: the numbers along
+  // the list never go down, which is what finding records by them relies on.
+  bool first = FOrderNum == 0;
+  if (first && !FMoveLinks.empty()) {
+    const TMoveLinks& last = FMoveLinks.back();
+    first = last.Number <= FStartOrderNo &&
+            (last.LastPut == kNoRecord || FMoveLinks[last.LastPut].Number < FStartOrderNo);
+  }
+  // Past the last number there is none left to give: such a move is refused
+  // like an occupied point, rather than share a number with another.
+  if (!first && FOrderNum >= kLastOrderNo) return nullptr;
+  if (first) {
+    FOrderNum = FStartOrderNo;
     FCurrStoneType = FStartStoneType;
   } else {
     FCurrStoneType = FCurrStoneType == stWhite ? stBlack : stWhite;
+    ++FOrderNum;
   }
-  ++FOrderNum;
   FOrderNo = FOrderNum;
 
   ZMoveRecord* result = nullptr;
@@ -33,7 +45,7 @@ ZMoveRecord* ZBadukTable::PlayMove(int32_t x, int32_t y, int32_t seconds, bool c
         if (c > 0) {
           if (FLastError == erNone && OnDeadStone) OnDeadStone(this, x, y, FCurrStoneType, c);
         } else if (c < 0) {
-          SetOrderNum(FOrderNum - 1);
+          SetOrderNum(SaturatedSum(FOrderNum, -1));
           SetError(erKo);
         }
         // A ko or a suicide has cut the move again.
@@ -84,7 +96,7 @@ int32_t ZBadukTable::CaptureAround(int32_t x, int32_t y) {
     if (!OnBoard(px, py) || !IsEnclosed(px, py, self ? own : enemy)) continue;
     if (self) {
       // Suicide: take the stone and its record back.
-      SetOrderNum(FOrderNum - 1);
+      SetOrderNum(SaturatedSum(FOrderNum, -1));
       SetError(erSuicide);
       continue;
     }

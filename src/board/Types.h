@@ -35,6 +35,12 @@ enum TBorderStyle : uint8_t { bsNone, bsSingle };
 // Pointer shapes the board asks its window for.
 enum TCursorShape : uint8_t { crDefault, crHandPoint, crCross };
 
+// a + b, held at the ends of the 32-bit range instead of overflowing.
+constexpr int32_t SaturatedSum(int32_t a, int64_t b) {
+  const int64_t sum = static_cast<int64_t>(a) + b;
+  return sum > INT32_MAX ? INT32_MAX : sum < INT32_MIN ? INT32_MIN : static_cast<int32_t>(sum);
+}
+
 // A system colour (top bit set); the host maps it to a real colour.
 constexpr TColor clWindow = 0x80000005u;
 

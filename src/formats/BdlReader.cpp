@@ -45,11 +45,11 @@ TBdlImage ParseBdl(std::span<const uint8_t> bytes, bool withMoves) {
   return image;
 }
 
-void ReadBdlData(ZBadukTable& table, std::span<const uint8_t> bytes, bool withMoves) {
+bool ReadBdlData(ZBadukTable& table, std::span<const uint8_t> bytes, bool withMoves) {
   const TBdlImage image = ParseBdl(bytes, withMoves);
   if (!image.IsRecord) {
     table.UiServices().MessageBox(kMsgNotRecord, {}, mbOK | mbIconError);
-    return;
+    return false;
   }
   table.SetViewRect(image.View[0], image.View[1], image.View[2], image.View[3]);
 
@@ -96,6 +96,7 @@ void ReadBdlData(ZBadukTable& table, std::span<const uint8_t> bytes, bool withMo
   } else {
     table.RebuildMovesFromNumbers(minNo, maxNo);
   }
+  return true;
 }
 
 }  // namespace pel

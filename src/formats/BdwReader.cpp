@@ -6,8 +6,8 @@
 
 namespace pel {
 
-void ReadBdwData(ZBadukTable& table, std::span<const uint8_t> bytes) {
-  table.SetDataString(RecordText(bytes));
+bool ReadBdwData(ZBadukTable& table, std::span<const uint8_t> bytes) {
+  return table.SetDataString(RecordText(bytes));
 }
 
 }  // namespace pel

@@ -25,10 +25,12 @@ int32_t BoardIndex(int32_t fromZero) { return fromZero >= 0 && fromZero < 19 ? f
 
 }  // namespace
 
-void ReadBdxData(ZBadukTable& table, std::span<const uint8_t> bytes) {
+bool ReadBdxData(ZBadukTable& table, std::span<const uint8_t> bytes) {
   const ProfileText ini(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-  const int32_t count = IntegerTextDef(ini.Value("MAIN", "EVENTNUM"), 0);
-  for (int32_t n = 1; n <= count; ++n) {
+  int32_t count = 0;
+  // A file with neither the move count nor the game information is no BDX file.
+  const bool found = TryIntegerText(ini.Value("MAIN", "EVENTNUM"), count) || ini.HasSection("INFORMATION");
+  for (int64_t n = 1; n <= count; ++n) {
     std::string key = "O";
     key += std::to_string(n);
     std::string value = ini.Value("MAIN", key);
@@ -39,6 +41,7 @@ void ReadBdxData(ZBadukTable& table, std::span<const uint8_t> bytes) {
     const int32_t by = BoardIndex(y);
     table.PlayMove(bx && by ? bx : 0, bx && by ? by : 0, 0, true);
   }
+  return found;
 }
 
 }  // namespace pel

@@ -107,14 +107,16 @@ std::string ZBadukTable::GetDataString() {
   return out;
 }
 
-void ZBadukTable::SetDataString(std::string_view data) {
+bool ZBadukTable::SetDataString(std::string_view data) {
   ClearGame(false);
-  if (data.empty()) return;
+  if (data.empty()) return false;
 
   TBusyScope busy(DefaultBusyCursor());
   const bool sound = FSoundEnabled;
   FSoundEnabled = false;
 
+  // Whether any entry was taken: a text without one is not a game at all.
+  bool taken = false;
   std::string_view text = data;
   for (;;) {
     std::string_view fields = CutTokenTrimView(text, ";");
@@ -122,6 +124,7 @@ void ZBadukTable::SetDataString(std::string_view data) {
     const std::string_view key = CutTokenView(fields, "=");
     if (key.empty()) continue;
 
+    // Cases that skip their entry leave with break; those that take it set taken.
     switch (key[0]) {
       case 'O': {
         CutTokenView(fields, ",");  // colour letter: colours alternate instead
@@ -134,8 +137,10 @@ void ZBadukTable::SetDataString(std::string_view data) {
         const bool pass = xRead && yRead && x == 0 && y == 0;
         if (!pass && !OnBoard(x, y)) break;
         if (ZMoveRecord* r = PlayMove(x, y, 0, false)) r->Seconds = static_cast<int16_t>(seconds);
-        if (FCurrStoneType == stBlack) FTimeBlack += seconds;
-        else if (FCurrStoneType == stWhite) FTimeWhite += seconds;
+        // Any number of seconds may stand here: the sums stop at the ends of their range.
+        if (FCurrStoneType == stBlack) FTimeBlack = SaturatedSum(FTimeBlack, seconds);
+        else if (FCurrStoneType == stWhite) FTimeWhite = SaturatedSum(FTimeWhite, seconds);
+        taken = true;
         break;
       }
       case 'D': {
@@ -146,6 +151,7 @@ void ZBadukTable::SetDataString(std::string_view data) {
         if (colour == stBlack) ++FDeadBlack;
         else ++FDeadWhite;
         AddMoveRecord(1, x, y, colour);
+        taken = true;
         break;
       }
       case 'S': {
@@ -158,11 +164,13 @@ void ZBadukTable::SetDataString(std::string_view data) {
         // Values outside the enumerations must not reach the board.
         if (type < stNone || type > stPass || shape < shNone || shape > shRect) break;
         SetPoint(x, y, static_cast<stType>(type), static_cast<shShape>(shape), label, true);
+        taken = true;
         break;
       }
       case 'P': {
         FStartStoneType = CutTokenView(fields, ",") == "W" ? stWhite : stBlack;
-        FStartOrderNo = NumberField(fields, 1);
+        SetStartOrderNo(NumberField(fields, 1));
+        taken = true;
         break;
       }
       case 'V': {
@@ -171,6 +179,7 @@ void ZBadukTable::SetDataString(std::string_view data) {
         const int32_t right = NumberField(fields, 20);
         const int32_t bottom = NumberField(fields, 20);
         SetViewRect(left, top, right, bottom);
+        taken = true;
         break;
       }
       default:
@@ -179,6 +188,7 @@ void ZBadukTable::SetDataString(std::string_view data) {
   }
 
   FSoundEnabled = sound;
+  return taken;
 }
 
 }  // namespace pel

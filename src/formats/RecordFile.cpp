@@ -1,5 +1,6 @@
 #include "formats/RecordFile.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <ios>
@@ -18,6 +19,16 @@ namespace {
 constexpr std::string_view kMsgUnsupported =
     "\xBE\xC6\xC1\xF7 \xC1\xF6\xBF\xF8\xB5\xC7\xC1\xF6 \xBE\xCA\xB4\xC2 \xC6\xC4\xC0\xCF "
     "\xC7\xFC\xBD\xC4\xC0\xD4\xB4\xCF\xB4\xD9";
+
+// "기보 화일이 너무 큽니다. 64MB가 넘는 화일은 열지 않습니다."
+constexpr std::string_view kMsgTooLarge =
+    "\xB1\xE2\xBA\xB8 \xC8\xAD\xC0\xCF\xC0\xCC \xB3\xCA\xB9\xAB \xC5\xAE\xB4\xCF\xB4\xD9. 64MB"
+    "\xB0\xA1 \xB3\xD1\xB4\xC2 \xC8\xAD\xC0\xCF\xC0\xBA \xBF\xAD\xC1\xF6 \xBE\xCA\xBD\xC0\xB4\xCF\xB4\xD9.";
+
+// "화일에서 읽을 수 있는 기보를 찾지 못했습니다."
+constexpr std::string_view kMsgNothingFound =
+    "\xC8\xAD\xC0\xCF\xBF\xA1\xBC\xAD \xC0\xD0\xC0\xBB \xBC\xF6 \xC0\xD6\xB4\xC2 \xB1\xE2\xBA\xB8"
+    "\xB8\xA6 \xC3\xA3\xC1\xF6 \xB8\xF8\xC7\xDF\xBD\xC0\xB4\xCF\xB4\xD9.";
 
 std::string Upper(std::string_view text) {
   std::string s(text);
@@ -50,18 +61,17 @@ class TLoadScope {
 class TSource {
  public:
   virtual ~TSource() = default;
-  // False when the file cannot be opened.
-  virtual bool Get(std::span<const uint8_t>& bytes) = 0;
+  virtual TFileRead Get(std::span<const uint8_t>& bytes) = 0;
   virtual const std::string& Name() const = 0;
 };
 
 class TFileSource : public TSource {
  public:
   explicit TFileSource(const std::string& fileName) : name_(fileName) {}
-  bool Get(std::span<const uint8_t>& bytes) override {
-    if (!TryReadFileBytes(name_, data_)) return false;
+  TFileRead Get(std::span<const uint8_t>& bytes) override {
+    const TFileRead read = ReadFileBytes(name_, data_);
     bytes = data_;
-    return true;
+    return read;
   }
   const std::string& Name() const override { return name_; }
 
@@ -73,9 +83,9 @@ class TFileSource : public TSource {
 class TMemorySource : public TSource {
  public:
   TMemorySource(std::string_view fileName, std::span<const uint8_t> bytes) : name_(fileName), bytes_(bytes) {}
-  bool Get(std::span<const uint8_t>& bytes) override {
+  TFileRead Get(std::span<const uint8_t>& bytes) override {
     bytes = bytes_;
-    return true;
+    return TFileRead::frRead;
   }
   const std::string& Name() const override { return name_; }
 
@@ -84,44 +94,61 @@ class TMemorySource : public TSource {
   std::span<const uint8_t> bytes_;
 };
 
-// The readers that fail on a file that cannot be opened throw the platform's file error.
-std::span<const uint8_t> RequireBytes(TSource& source) {
-  std::span<const uint8_t> bytes;
-  if (!source.Get(bytes)) throw CannotOpenFile(source.Name());
-  return bytes;
+// A file of any kind that cannot be opened is the platform's file error; one
+// above the limit is refused with a message of our own before it is read.
+bool Accept(ZBadukTable& table, TFileRead read, const std::string& fileName) {
+  switch (read) {
+    case TFileRead::frRead: return true;
+    case TFileRead::frCannotOpen: throw CannotOpenFile(fileName);
+    case TFileRead::frTooLarge: break;
+  }
+  table.UiServices().MessageBox(kMsgTooLarge, {}, mbOK | mbIconError);
+  return false;
 }
 
 void Load(ZBadukTable& table, TSource& source, TRecordLoad& result) {
   result = TRecordLoad{};
   TLoadScope scope(table);
   table.ClearGame(false);
+  const TRecordKind kind = RecordKindOf(source.Name());
+  if (kind == TRecordKind::rkNone) {
+    // An empty caption is the platform's standard caption of the icon.
+    table.UiServices().MessageBox(kMsgUnsupported, {}, mbOK | mbIconWarning);
+    return;
+  }
   std::span<const uint8_t> bytes;
-  switch (RecordKindOf(source.Name())) {
+  if (!Accept(table, source.Get(bytes), source.Name())) return;
+  bool found = true;
+  switch (kind) {
     case TRecordKind::rkBdl:
-      if (source.Get(bytes)) ReadBdlData(table, bytes, true);
-      break;
     case TRecordKind::rkBdt:
     case TRecordKind::rkSplitPart:
-      if (source.Get(bytes)) ReadBdlData(table, bytes, false);
-      break;
+      // A file without the record magic has had its error box already.
+      result.FoundNothing = !ReadBdlData(table, bytes, kind == TRecordKind::rkBdl);
+      return;
     case TRecordKind::rkSgf:
-      ReadSgfData(table, RequireBytes(source), result);
+      found = ReadSgfData(table, bytes, result);
       break;
     case TRecordKind::rkBdx:
-      // An unreadable BDX file lists no moves.
-      if (source.Get(bytes)) ReadBdxData(table, bytes);
+      found = ReadBdxData(table, bytes);
       break;
     case TRecordKind::rkBdw:
-      ReadBdwData(table, RequireBytes(source));
+      found = ReadBdwData(table, bytes);
       break;
     case TRecordKind::rkEps:
-      ReadEpsData(table, RequireBytes(source));
+      found = ReadEpsData(table, bytes);
       break;
     case TRecordKind::rkNone:
-      // An empty caption is the platform's standard caption of the icon.
-      table.UiServices().MessageBox(kMsgUnsupported, {}, mbOK | mbIconWarning);
       break;
   }
+  if (!found) {
+    result.FoundNothing = true;
+    table.UiServices().MessageBox(kMsgNothingFound, {}, mbOK | mbIconInformation);
+  }
+}
+
+bool GetFileBytes(ZBadukTable& table, const std::string& fileName, std::vector<uint8_t>& bytes) {
+  return Accept(table, ReadFileBytes(fileName, bytes), fileName);
 }
 
 }  // namespace
@@ -186,26 +213,39 @@ void LoadRecordData(ZBadukTable& table, std::string_view fileName, std::span<con
   LoadKeepingInfo(info, [&](TRecordLoad& r) { LoadRecordData(table, fileName, bytes, r); });
 }
 
-bool TryReadFileBytes(const std::string& fileName, std::vector<uint8_t>& bytes) {
+TFileRead ReadFileBytes(const std::string& fileName, std::vector<uint8_t>& bytes, std::uintmax_t maxSize) {
   bytes.clear();
+  // Only regular files (a link counts as what it names): a folder cannot be
+  // read, a device such as /dev/zero never ends, and a pipe can block forever.
   std::error_code ec;
-  const std::filesystem::file_status status = std::filesystem::status(fileName, ec);
-  if (ec || std::filesystem::is_directory(status)) return false;
+  if (!std::filesystem::is_regular_file(fileName, ec)) return TFileRead::frCannotOpen;
+  const std::uintmax_t size = std::filesystem::file_size(fileName, ec);
+  if (ec) return TFileRead::frCannotOpen;
+  if (size > maxSize) return TFileRead::frTooLarge;
   std::ifstream in(fileName, std::ios::binary);
-  if (!in) return false;
-  // Read to the end rather than trust a size: pipes and devices have none.
-  if (std::filesystem::is_regular_file(status)) {
-    const std::uintmax_t size = std::filesystem::file_size(fileName, ec);
-    if (!ec && size < (std::uintmax_t{1} << 31)) bytes.reserve(static_cast<size_t>(size));
-  }
+  if (!in) return TFileRead::frCannotOpen;
+  bytes.reserve(static_cast<size_t>(size));
+  // The file may grow while it is read: never take more than the limit allows.
   char block[65536];
-  while (in.read(block, sizeof block) || in.gcount() > 0)
+  for (;;) {
+    const std::uintmax_t room = maxSize + 1 - bytes.size();
+    in.read(block, static_cast<std::streamsize>(std::min<std::uintmax_t>(sizeof block, room)));
+    if (in.gcount() <= 0) break;
     bytes.insert(bytes.end(), block, block + in.gcount());
+    if (bytes.size() > maxSize) {
+      bytes.clear();
+      return TFileRead::frTooLarge;
+    }
+  }
   if (in.bad()) {
     bytes.clear();
-    return false;
+    return TFileRead::frCannotOpen;
   }
-  return true;
+  return TFileRead::frRead;
+}
+
+bool TryReadFileBytes(const std::string& fileName, std::vector<uint8_t>& bytes) {
+  return ReadFileBytes(fileName, bytes) == TFileRead::frRead;
 }
 
 std::string RecordText(std::span<const uint8_t> bytes) {
@@ -225,33 +265,33 @@ std::string RecordText(std::span<const uint8_t> bytes) {
   return text;
 }
 
-void ReadBdlFile(ZBadukTable& table, const std::string& fileName) {
+bool ReadBdlFile(ZBadukTable& table, const std::string& fileName) {
   std::vector<uint8_t> bytes;
-  if (!TryReadFileBytes(fileName, bytes)) return;
-  ReadBdlData(table, bytes, RecordKindOf(fileName) == TRecordKind::rkBdl);
+  if (!GetFileBytes(table, fileName, bytes)) return false;
+  return ReadBdlData(table, bytes, RecordKindOf(fileName) == TRecordKind::rkBdl);
 }
 
-void ReadBdxFile(ZBadukTable& table, const std::string& fileName) {
+bool ReadBdxFile(ZBadukTable& table, const std::string& fileName) {
   std::vector<uint8_t> bytes;
-  if (!TryReadFileBytes(fileName, bytes)) return;
-  ReadBdxData(table, bytes);
+  if (!GetFileBytes(table, fileName, bytes)) return false;
+  return ReadBdxData(table, bytes);
 }
 
-void ReadBdwFile(ZBadukTable& table, const std::string& fileName) {
+bool ReadBdwFile(ZBadukTable& table, const std::string& fileName) {
   std::vector<uint8_t> bytes;
-  if (!TryReadFileBytes(fileName, bytes)) throw CannotOpenFile(fileName);
-  ReadBdwData(table, bytes);
+  if (!GetFileBytes(table, fileName, bytes)) return false;
+  return ReadBdwData(table, bytes);
 }
 
 bool ReadSgfFile(ZBadukTable& table, const std::string& fileName, TRecordLoad& load) {
   std::vector<uint8_t> bytes;
-  if (!TryReadFileBytes(fileName, bytes)) throw CannotOpenFile(fileName);
+  if (!GetFileBytes(table, fileName, bytes)) return false;
   return ReadSgfData(table, bytes, load);
 }
 
 bool ReadEpsFile(ZBadukTable& table, const std::string& fileName) {
   std::vector<uint8_t> bytes;
-  if (!TryReadFileBytes(fileName, bytes)) throw CannotOpenFile(fileName);
+  if (!GetFileBytes(table, fileName, bytes)) return false;
   return ReadEpsData(table, bytes);
 }
 

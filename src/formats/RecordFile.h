@@ -34,13 +34,23 @@ struct TRecordLoad {
   std::string Info;     // SGF and MGT: the Info string; empty for the other kinds
   bool HasComment = false;
   std::string Comment;  // with HasComment: the commentary as the memo holds it (CP949, CR LF lines)
+  // The reader of the file's kind found nothing in it that it could read
+  // (garbage, or a file of another kind), as opposed to an empty but valid
+  // game. The loader has said so already: an information box, or the BDL
+  // family's "not a record file" error.
+  bool FoundNothing = false;
 };
 
+// Files above this size are refused before they are read; no record comes near it.
+inline constexpr std::uintmax_t kMaxRecordFileSize = std::uintmax_t{64} << 20;
+
 // Clears the board and reads the file into it. Info is set for SGF and MGT
-// files only. Unknown kinds and bad magic are reported by message boxes;
-// platform errors (unreadable SGF/MGT/BDW/EPS file, a bad number in a BDX or
-// EPS file) are thrown as FileError / ConversionError, the board keeping
-// what was read. Sound and stone drawing are on again afterwards in every case.
+// files only. Unknown kinds, bad magic, files above kMaxRecordFileSize and
+// files in which nothing was found are reported by message boxes; platform
+// errors (a file of any kind that cannot be opened, or is no regular file; a
+// bad number in a BDX or EPS file) are thrown as FileError / ConversionError,
+// the board keeping what was read. Sound and stone drawing are on again
+// afterwards in every case.
 void LoadRecordFile(ZBadukTable& table, const std::string& fileName, std::string& info);
 void LoadRecordData(ZBadukTable& table, std::string_view fileName, std::span<const uint8_t> bytes,
                     std::string& info);
@@ -48,23 +58,37 @@ void LoadRecordFile(ZBadukTable& table, const std::string& fileName, TRecordLoad
 void LoadRecordData(ZBadukTable& table, std::string_view fileName, std::span<const uint8_t> bytes,
                     TRecordLoad& result);
 
-// The whole file, or false when it cannot be opened or read.
+enum class TFileRead : uint8_t {
+  frRead,        // the bytes are there
+  frCannotOpen,  // missing, unreadable, or not a regular file (folder, device, pipe)
+  frTooLarge,    // above the limit: refused without reading it
+};
+// The whole of a regular file of at most maxSize bytes. Devices and pipes are
+// never opened, so nothing can make the read endless or block it.
+TFileRead ReadFileBytes(const std::string& fileName, std::vector<uint8_t>& bytes,
+                        std::uintmax_t maxSize = kMaxRecordFileSize);
+// The whole file, or false when ReadFileBytes gives anything but frRead.
 bool TryReadFileBytes(const std::string& fileName, std::vector<uint8_t>& bytes);
 // The file's text as the SGF and BDW readers see it: up to the first 0 byte,
 // lines (ended by CR, LF or CR LF) joined with CR LF.
 std::string RecordText(std::span<const uint8_t> bytes);
 
+// The file entry points below throw FileError for a file that cannot be
+// opened and show the "too large" message for one above the limit.
+
 // BDL family. The extension of the name decides whether move records are read.
-void ReadBdlFile(ZBadukTable& table, const std::string& fileName);
-void ReadBdlData(ZBadukTable& table, std::span<const uint8_t> bytes, bool withMoves);
+// False when the magic is wrong (the error box has been shown).
+bool ReadBdlFile(ZBadukTable& table, const std::string& fileName);
+bool ReadBdlData(ZBadukTable& table, std::span<const uint8_t> bytes, bool withMoves);
 
-// BDX: INI text listing the moves.
-void ReadBdxFile(ZBadukTable& table, const std::string& fileName);
-void ReadBdxData(ZBadukTable& table, std::span<const uint8_t> bytes);
+// BDX: INI text listing the moves. False when the file has neither the move
+// count nor a game information section.
+bool ReadBdxFile(ZBadukTable& table, const std::string& fileName);
+bool ReadBdxData(ZBadukTable& table, std::span<const uint8_t> bytes);
 
-// BDW: a Data string in a text file.
-void ReadBdwFile(ZBadukTable& table, const std::string& fileName);
-void ReadBdwData(ZBadukTable& table, std::span<const uint8_t> bytes);
+// BDW: a Data string in a text file. False when no entry of it was taken.
+bool ReadBdwFile(ZBadukTable& table, const std::string& fileName);
+bool ReadBdwData(ZBadukTable& table, std::span<const uint8_t> bytes);
 
 // SGF and MGT: the main line of the first game, its information (Info) and
 // its comments (Comment, HasComment). False when the bytes hold no game tree.

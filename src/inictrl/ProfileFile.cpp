@@ -195,6 +195,11 @@ bool ProfileFileExists(const std::string& path) {
 bool ReadProfileFile(const std::string& path, std::string& text) {
   text.clear();
   if (!ProfileFileExists(path)) return false;
+  // The editor reads the keys of whatever record file it opened; a huge one
+  // holds no settings worth reading it for.
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  if (ec || size > kMaxProfileFileSize) return false;
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

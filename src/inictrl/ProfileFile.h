@@ -13,6 +13,7 @@
 // Text is 8-bit and passes through untouched.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -48,7 +49,10 @@ std::string ProfileTextWithValue(std::string_view text, std::string_view section
 
 // A regular file exists at path.
 bool ProfileFileExists(const std::string& path);
-// Reads the whole file; false when it is missing or unreadable.
+// Larger files are neither read nor written.
+inline constexpr std::uintmax_t kMaxProfileFileSize = std::uintmax_t{64} << 20;
+
+// Reads the whole file; false when it is missing, unreadable or too large.
 bool ReadProfileFile(const std::string& path, std::string& text);
 std::string ReadProfileString(const std::string& path, std::string_view section, std::string_view key);
 // False when the file cannot be written (its directory is not created).
