@@ -265,8 +265,8 @@ TEST(ControlEvents, KeyPressGoesOnWithTheLowByteTheSinkLeft) {
       {0xB0, 0x7FFF, 0xFF},
   };
   for (const TCase& c : cases) {
+    TRecordingSink sink;  // outlives the control, which reports its destruction
     TTavolin control;
-    TRecordingSink sink;
     sink.NewKey = c.SinkSets;
     control.Advise(&sink);
     uint16_t key = c.Typed;
