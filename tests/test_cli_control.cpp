@@ -137,7 +137,7 @@ const TScriptCase kScripts[] = {
      "EditTNum {\"visible\":true,\"enabled\":true,\"text\":\"4\",\"left\":112,\"top\":164,\"width\":76,\"height\":21}\n"
      "ComboOrderNo {\"visible\":true,\"enabled\":true,\"text\":\"3\",\"items\":[\"1\",\"2\",\"3\"],"
      "\"itemIndex\":-1,\"left\":69,\"top\":0,\"width\":52,\"height\":21}\n"
-     "box \"오류\" \"'-' is not a valid integer value.\"\n"
+     "box \"오류\" \"'-'은(는) 올바른 정수가 아닙니다.\"\n"
      "Table {\"visible\":true,\"enabled\":true,\"left\":0,\"top\":27,\"width\":273,\"height\":323,\"OrderNo\":3,"
      "\"OrderNum\":3,\"StartOrderNo\":1,\"InputMode\":\"modeEdit\",\"ShowOrderNo\":true,\"ShowRuller\":true,"
      "\"SoundEnabled\":true,\"ViewRect\":[1,1,20,20]}\n"},
