@@ -93,7 +93,9 @@ std::string VariantText(const TVariant& v) {
 }
 
 // A member named as written: "#19" is dispatch id 19.
-bool DispatchIdOf(const std::string& name, int32_t& id) { return name.size() > 1 && name[0] == '#' && ParseDecimal(name.substr(1), id); }
+bool DispatchIdOf(const std::string& name, int32_t& id) {
+  return name.size() > 1 && name[0] == '#' && ParseDecimal(name.substr(1), id);
+}
 
 template <class T>
 T* FirstPart(const TForm& form) {
@@ -327,12 +329,7 @@ void TControlHost::Get(const TStatement& s) {
   int32_t id = 0;
   const HRESULT hr = DispatchIdOf(name, id) ? control_->Invoke(id, TInvokeKind::PropertyGet, {}, &value)
                                             : control_->Get(name, value);
-  if (hr < 0) {
-    char code[16];
-    std::snprintf(code, sizeof code, "0x%08X", static_cast<unsigned>(hr));
-    Print(name + ": hresult " + code + " " + JsonString(WideToUtf8(control_->ErrorInfo().Description)));
-    return;
-  }
+  if (hr < 0) return PrintFailure(name, hr);
   Print(name + " = " + VariantText(value));
 }
 
@@ -346,11 +343,13 @@ void TControlHost::Put(const TStatement& s) {
   const HRESULT hr = DispatchIdOf(name, id)
                          ? control_->Invoke(id, TInvokeKind::PropertyPut, std::span<const TVariant>(&value, 1), nullptr)
                          : control_->Put(name, value);
-  if (hr < 0) {
-    char code[16];
-    std::snprintf(code, sizeof code, "0x%08X", static_cast<unsigned>(hr));
-    Print(name + ": hresult " + code + " " + JsonString(WideToUtf8(control_->ErrorInfo().Description)));
-  }
+  if (hr < 0) PrintFailure(name, hr);
+}
+
+void TControlHost::PrintFailure(const std::string& name, HRESULT hr) {
+  char code[16];
+  std::snprintf(code, sizeof code, "0x%08X", static_cast<unsigned>(hr));
+  Print(name + ": hresult " + code + " " + JsonString(WideToUtf8(control_->ErrorInfo().Description)));
 }
 
 void TControlHost::Open(const TStatement& s) {

@@ -59,6 +59,8 @@ class TControlHost final : public IUiServices {
 
   void Get(const TStatement& s);
   void Put(const TStatement& s);
+  // "NAME: hresult 0xXXXXXXXX STR" with the call's error message.
+  void PrintFailure(const std::string& name, int32_t hr);
   void Open(const TStatement& s);
   void ChooseWindow(const TStatement& s);
   void ReapClosedWindows();
