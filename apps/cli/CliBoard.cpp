@@ -3,8 +3,29 @@
 #include "CliRecord.h"
 #include "CliText.h"
 #include "formats/Cp949.h"
+#include "formats/GenUtils.h"
 
 namespace pel::cli {
+
+namespace {
+
+// Largest side accepted; far beyond any screen, small enough for memory.
+constexpr int kMaxSide = 8192;
+
+char PointChar(stType t) {
+  switch (t) {
+    case stBlack: return 'X';
+    case stWhite: return 'O';
+    case stChar: return '#';
+    case stInfo: return '+';
+    case stHousing: return 'H';
+    default: return '.';
+  }
+}
+
+char ColourChar(stType t) { return t == stWhite ? 'W' : t == stBlack ? 'B' : '?'; }
+
+}  // namespace
 
 std::unique_ptr<ZBadukTable> MakeEditorBoard() {
   auto board = std::make_unique<ZBadukTable>();
@@ -35,6 +56,33 @@ bool LoadGame(ZBadukTable& board, const Args& args) {
     return LoadRecordForCli(board, args.positionals[0], args.Has("--make-moves"), info);
   }
   throw UsageError("no game given: use --data STRING or a record file");
+}
+
+std::string PositionText(const ZBadukTable& b) {
+  std::string out;
+  for (int y = 1; y <= b.BoardSize(); ++y) {
+    for (int x = 1; x <= b.BoardSize(); ++x) out += PointChar(b.Stone(x, y)->StoneType());
+    out += '\n';
+  }
+  out += "OrderNo=" + std::to_string(b.OrderNo()) + " OrderNum=" + std::to_string(b.OrderNum()) +
+         " StartOrderNo=" + std::to_string(b.StartOrderNo()) + " StartStoneType=" + ColourChar(b.StartStoneType()) +
+         " DeadBlack=" + std::to_string(b.DeadBlack()) + " DeadWhite=" + std::to_string(b.DeadWhite()) +
+         " TimeBlack=" + std::to_string(b.TimeBlack()) + " TimeWhite=" + std::to_string(b.TimeWhite()) + "\n";
+  out += "ReplaceList=" + ToUtf8(b.ReplaceList()) + "\n";
+  return out;
+}
+
+void ParseSize(const std::string& flag, const std::string& text, int& w, int& h) {
+  const size_t x = text.find_first_of("xX");
+  int32_t a = 0, b = 0;
+  if (x == std::string::npos || !TryIntegerText(text.substr(0, x), a) || !TryIntegerText(text.substr(x + 1), b) ||
+      text.substr(0, x).find_first_not_of("0123456789") != std::string::npos ||
+      text.substr(x + 1).find_first_not_of("0123456789") != std::string::npos)
+    throw UsageError(flag + " expects WIDTHxHEIGHT, e.g. 341x340, not '" + text + "'");
+  if (a < 1 || b < 1 || a > kMaxSide || b > kMaxSide)
+    throw UsageError(flag + ": width and height must lie in 1.." + std::to_string(kMaxSide));
+  w = a;
+  h = b;
 }
 
 std::string ToUtf8(const std::string& cp949) { return Cp949ToUtf8(cp949); }

@@ -19,36 +19,31 @@ namespace {
 // "] 수를 입력해 주세요."
 constexpr std::string_view kAskTail = "] \xBC\xF6\xB8\xA6 \xC0\xD4\xB7\xC2\xC7\xD8 \xC1\xD6\xBC\xBC\xBF\xE4.";
 
-class TCliUi : public IUiServices {
- public:
-  int32_t MessageBox(std::string_view text, std::string_view, uint32_t flags) override {
-    std::fprintf(stderr, "tavolin: %s\n", Cp949ToUtf8(text).c_str());
-    if ((flags & 0xF0) == mbIconWarning || (flags & 0xF0) == mbIconError) failed = true;
-    return idOK;
-  }
-
-  TPoint AskMovePoint(int16_t n) override {
-    if (!::isatty(STDIN_FILENO)) return {0, 0};
-    std::string prompt = "[";
-    prompt += std::to_string(n);
-    prompt += kAskTail;
-    for (;;) {
-      std::fprintf(stderr, "%s ", Cp949ToUtf8(prompt).c_str());
-      std::fflush(stderr);
-      std::string line;
-      if (!std::getline(std::cin, line)) return {0, 0};
-      line = Trim(line);
-      if (line.empty()) return {0, 0};
-      int x = 0, y = 0;
-      if (ParseCliPoint(line, x, y)) return {x, y};
-      std::fprintf(stderr, "tavolin: '%s' is not a point; type e.g. D4 or 4,4, or nothing to stop\n", line.c_str());
-    }
-  }
-
-  bool failed = false;
-};
-
 }  // namespace
+
+int32_t TCliUi::MessageBox(std::string_view text, std::string_view, uint32_t flags) {
+  std::fprintf(stderr, "tavolin: %s\n", Cp949ToUtf8(text).c_str());
+  if ((flags & 0xF0) == mbIconWarning || (flags & 0xF0) == mbIconError) failed = true;
+  return idOK;
+}
+
+TPoint TCliUi::AskMovePoint(int16_t n) {
+  if (!::isatty(STDIN_FILENO)) return {0, 0};
+  std::string prompt = "[";
+  prompt += std::to_string(n);
+  prompt += kAskTail;
+  for (;;) {
+    std::fprintf(stderr, "%s ", Cp949ToUtf8(prompt).c_str());
+    std::fflush(stderr);
+    std::string line;
+    if (!std::getline(std::cin, line)) return {0, 0};
+    line = Trim(line);
+    if (line.empty()) return {0, 0};
+    int x = 0, y = 0;
+    if (ParseCliPoint(line, x, y)) return {x, y};
+    std::fprintf(stderr, "tavolin: '%s' is not a point; type e.g. D4 or 4,4, or nothing to stop\n", line.c_str());
+  }
+}
 
 bool ParseCliPoint(const std::string& text, int& x, int& y) {
   std::string rest = text;

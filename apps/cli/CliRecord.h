@@ -5,8 +5,19 @@
 #include <string>
 
 #include "board/BadukTable.h"
+#include "platform/UiServices.h"
 
 namespace pel::cli {
+
+// Questions on the command line: message boxes go to stderr (a warning or an
+// error marks the run as failed); a missing move of a diagram is asked for
+// on the terminal, and nothing is asked when stdin is no terminal.
+class TCliUi : public IUiServices {
+ public:
+  int32_t MessageBox(std::string_view text, std::string_view caption, uint32_t flags) override;
+  TPoint AskMovePoint(int16_t n) override;
+  bool failed = false;
+};
 
 // Loads the file into the board. With makeMoves the numbered stones of a
 // diagram become moves (asking for missing ones when stdin is a terminal).

@@ -19,22 +19,6 @@ namespace pel::cli {
 
 namespace {
 
-// Largest side accepted; far beyond any screen, small enough for memory.
-constexpr int kMaxSide = 8192;
-
-void ParseSize(const std::string& text, int& w, int& h) {
-  const size_t x = text.find_first_of("xX");
-  int32_t a = 0, b = 0;
-  if (x == std::string::npos || !TryIntegerText(text.substr(0, x), a) || !TryIntegerText(text.substr(x + 1), b) ||
-      text.substr(0, x).find_first_not_of("0123456789") != std::string::npos ||
-      text.substr(x + 1).find_first_not_of("0123456789") != std::string::npos)
-    throw UsageError("--size expects WIDTHxHEIGHT, e.g. 341x340, not '" + text + "'");
-  if (a < 1 || b < 1 || a > kMaxSide || b > kMaxSide)
-    throw UsageError("--size: width and height must lie in 1.." + std::to_string(kMaxSide));
-  w = a;
-  h = b;
-}
-
 TRect ParseView(const std::string& text) {
   int32_t v[4] = {0, 0, 0, 0};
   std::string rest = text;
@@ -59,7 +43,7 @@ int RunRender(const Args& args) {
   if (toStdout && StdoutIsTerminal())
     throw UsageError("standard output is a terminal: redirect it, or name a file with -o");
   int w = 341, h = 340;
-  if (const std::string* size = args.Value("--size")) ParseSize(*size, w, h);
+  if (const std::string* size = args.Value("--size")) ParseSize("--size", *size, w, h);
   TRect view;
   const std::string* viewText = args.Value("--view");
   if (viewText) view = ParseView(*viewText);

@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "CliBoard.h"
 #include "CliText.h"
@@ -7,40 +8,15 @@
 
 namespace pel::cli {
 
-namespace {
-
-char PointChar(stType t) {
-  switch (t) {
-    case stBlack: return 'X';
-    case stWhite: return 'O';
-    case stChar: return '#';
-    case stInfo: return '+';
-    case stHousing: return 'H';
-    default: return '.';
-  }
-}
-
-char ColourChar(stType t) { return t == stWhite ? 'W' : t == stBlack ? 'B' : '?'; }
-
-}  // namespace
-
 int RunShow(const Args& args) {
   auto board = MakeEditorBoard();
   if (!LoadGame(*board, args)) return 1;
   if (args.Value("--move")) board->SetOrderNo(args.IntValue("--move", 0));
-
-  const ZBadukTable& b = *board;
-  std::string out;
-  for (int y = 1; y <= b.BoardSize(); ++y) {
-    for (int x = 1; x <= b.BoardSize(); ++x) out += PointChar(b.Stone(x, y)->StoneType());
-    out += '\n';
-  }
-  std::printf("%s", out.c_str());
-  std::printf("OrderNo=%d OrderNum=%d StartOrderNo=%d StartStoneType=%c DeadBlack=%d DeadWhite=%d TimeBlack=%d TimeWhite=%d\n",
-              b.OrderNo(), b.OrderNum(), b.StartOrderNo(), ColourChar(b.StartStoneType()), b.DeadBlack(),
-              b.DeadWhite(), b.TimeBlack(), b.TimeWhite());
-  std::fputs("ReplaceList=", stdout);
-  WriteUserText(ToUtf8(b.ReplaceList()));
+  // The replace notes at the end are the record's own text.
+  const std::string text = PositionText(*board);
+  const size_t notes = text.rfind("ReplaceList=");
+  std::fwrite(text.data(), 1, notes, stdout);
+  WriteUserText(std::string_view(text).substr(notes, text.size() - notes - 1));
   std::fputc('\n', stdout);
   return 0;
 }

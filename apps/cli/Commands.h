@@ -19,5 +19,8 @@ int RunData(const Args& args);
 int RunShow(const Args& args);
 int RunOptions(const Args& args);
 int RunRender(const Args& args);
+int RunControl(const Args& args);
+int RunSnippet(const Args& args);
+int RunInfo(const Args& args);
 
 }  // namespace pel::cli

@@ -28,6 +28,28 @@ const Command kCommands[] = {
      "    L..R and rows T..B (20 is the ruler); --image-back shows the ornament around the board.",
      {{"--options", "--data", "--move", "--size", "--view", "-o", "--output"}, {"--image-back", "--make-moves"}, 1},
      RunRender},
+    {"control", "tavolin control [--size WxH] [SCRIPT]",
+     "Runs a script against one headless control as a page creates it (474x350 unless\n"
+     "    --size says otherwise; no sound, timers tick only on 'tick'). SCRIPT is a file, or\n"
+     "    standard input when absent or '-'; one statement a line, texts as JSON strings:\n"
+     "      put NAME VALUE | get NAME         an ITavolin property by name or #DISPID\n"
+     "      open STR                          open a record file through the editor\n"
+     "      action NAME | press NAME          run an action, click a button, menu item or tab\n"
+     "      type NAME STR | select NAME STR   type into an edit, choose an item\n"
+     "      key CHORD | click X Y [right] [ctrl] [shift] | tick [N]\n"
+     "      read NAME | board                 a control's state as JSON, the position\n"
+     "      window main | window UserBoard [N] | close\n"
+     "    Message boxes print 'box CAPTION TEXT' and wait for 'press OK|Cancel|Yes|No';\n"
+     "    dialogs print 'dialog NAME CAPTION' and take the statements until they close.\n"
+     "    A statement that cannot run stops the script: 'LINE: reason' on stderr, status 1.",
+     {{"--size"}, {}, 1}, RunControl},
+    {"snippet", "tavolin snippet [--options OPT] [--size WxH] [--info STR] [--text STR] (--data STR | FILE)",
+     "Prints the control's HTML snippet (HtmlObject) byte for byte, CR LF line ends, after\n"
+     "    opening FILE through the editor (or putting --data), then putting --info and --text.",
+     {{"--options", "--data", "--size", "--info", "--text"}, {}, 1}, RunSnippet},
+    {"info", "tavolin info FILE",
+     "Opens the record file through the editor and prints the Info string it then holds.",
+     {{}, {}, 1}, RunInfo},
 };
 
 void PrintHelp(std::FILE* out) {
@@ -49,12 +71,15 @@ void PrintHelp(std::FILE* out) {
                "                  into moves; on a terminal a missing move is asked for\n"
                "                  (D4 or 4,4; an empty answer stops)\n"
                "  --move N        show the position after move N\n"
+               "  --size WxH      the size in pixels of the board (render) or of the control\n"
+               "                  (control, snippet)\n"
                "  --help          this text\n\n"
                "Text is read and written as UTF-8; characters that code page 949 cannot hold\n"
                "become '?' (with a warning on stderr). On a terminal, control characters in the\n"
                "game's texts are shown as escapes (\\x1b); into a pipe or file they pass as they are.\n"
                "Exit status: 0 done, 1 the game could not be loaded (a file that cannot be opened,\n"
-               "is too large, or holds nothing readable), 2 usage error.\n");
+               "is too large, or holds nothing readable; control: a statement stopped the script),\n"
+               "2 usage error.\n");
 }
 
 const Command* FindCommand(const std::string& name) {

@@ -112,18 +112,23 @@ HRESULT TTavolin::GetIDsOfNames(std::string_view name, int32_t& dispId) const {
 }
 
 HRESULT TTavolin::Get(std::string_view name, TVariant& result) {
+  FErrorInfo = {};
   int32_t id = 0;
   const HRESULT hr = GetIDsOfNames(name, id);
   return hr < 0 ? hr : Invoke(id, TInvokeKind::PropertyGet, {}, &result);
 }
 
 HRESULT TTavolin::Put(std::string_view name, const TVariant& value) {
+  FErrorInfo = {};
   int32_t id = 0;
   const HRESULT hr = GetIDsOfNames(name, id);
   return hr < 0 ? hr : Invoke(id, TInvokeKind::PropertyPut, std::span<const TVariant>(&value, 1), nullptr);
 }
 
 HRESULT TTavolin::Invoke(int32_t dispId, TInvokeKind kind, std::span<const TVariant> args, TVariant* result) {
+  // Each call leaves only its own error information, so a refusal that sets
+  // none never shows the message of an earlier failure.
+  FErrorInfo = {};
   const TMemberInfo* member = FindMember(dispId);
   if (!member) return DISP_E_MEMBERNOTFOUND;
   const bool put = kind == TInvokeKind::PropertyPut || kind == TInvokeKind::PropertyPutRef;

@@ -46,7 +46,8 @@ class TTavolin : public TDescribedForm {
   HRESULT Invoke(int32_t dispId, TInvokeKind kind, std::span<const TVariant> args, TVariant* result);
   HRESULT Get(std::string_view name, TVariant& result);
   HRESULT Put(std::string_view name, const TVariant& value);
-  // The error information of the last failed call.
+  // The error information of the last call: empty unless it failed inside a
+  // member (the dispatch refusals carry none).
   const TErrorInfo& ErrorInfo() const { return FErrorInfo; }
 
   // --- the game members -------------------------------------------------------

@@ -117,7 +117,10 @@ void Load(ZBadukTable& table, TSource& source, TRecordLoad& result) {
     return;
   }
   std::span<const uint8_t> bytes;
-  if (!Accept(table, source.Get(bytes), source.Name())) return;
+  if (!Accept(table, source.Get(bytes), source.Name())) {
+    result.FoundNothing = true;
+    return;
+  }
   bool found = true;
   switch (kind) {
     case TRecordKind::rkBdl:

@@ -36,8 +36,9 @@ struct TRecordLoad {
   std::string Comment;  // with HasComment: the commentary as the memo holds it (CP949, CR LF lines)
   // The reader of the file's kind found nothing in it that it could read
   // (garbage, or a file of another kind), as opposed to an empty but valid
-  // game. The loader has said so already: an information box, or the BDL
-  // family's "not a record file" error.
+  // game; or the file was refused for its size. The loader has said so
+  // already: an information box, the BDL family's "not a record file" error,
+  // or the size box.
   bool FoundNothing = false;
 };
 

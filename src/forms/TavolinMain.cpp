@@ -204,7 +204,7 @@ void TFrmTavolinMain::FileOpenExecute() {
   OpenRecordFile(path);
 }
 
-void TFrmTavolinMain::OpenRecordFile(const std::string& path) {
+bool TFrmTavolinMain::OpenRecordFile(const std::string& path) {
   // File names are the file system's bytes; the caption shows them as text.
   SetCaption(Utf8ToCp949(path));
   TRecordLoad loaded;
@@ -217,11 +217,11 @@ void TFrmTavolinMain::OpenRecordFile(const std::string& path) {
   } catch (const FileError&) {
     // The name as the user sees it, in the user's language.
     ui_.ShowError(Utf8ToCp949("파일을 열 수 없습니다: " + path));
-    return;
+    return false;
   } catch (const std::exception& e) {
     // The board keeps what was read; the rest of the flow is skipped.
     ui_.ShowError(e.what());
-    return;
+    return false;
   }
   if (!loaded.Info.empty()) {
     SetInfoString(loaded.Info);
@@ -235,6 +235,7 @@ void TFrmTavolinMain::OpenRecordFile(const std::string& path) {
     infoFields_[fDate]->SetText(NormalizeDate(infoFields_[fDate]->Text()));
   }
   if (loaded.HasComment) SetCommentMemo(loaded.Comment);
+  return !loaded.FoundNothing;
 }
 
 void TFrmTavolinMain::FileUserBoardExecute() {

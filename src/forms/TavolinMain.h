@@ -40,8 +40,9 @@ class TFrmTavolinMain : public TDescribedForm {
   // The services this form's boards and dialogs ask through.
   TFormUiServices& Ui() { return ui_; }
 
-  // The file-open flow; path is the file system's name (UTF-8 here).
-  void OpenRecordFile(const std::string& path);
+  // The file-open flow; path is the file system's name (UTF-8 here). False
+  // when the file could not be read or held no game; the user has been told.
+  bool OpenRecordFile(const std::string& path);
 
   std::string GetInfoString() const;
   void SetInfoString(std::string_view text);

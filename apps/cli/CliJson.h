@@ -1,0 +1,20 @@
+#pragma once
+// JSON string literals: scripts give text as them, and printed text is
+// written as them so that line breaks and quotes stay on one line.
+
+#include <string>
+#include <string_view>
+
+namespace pel::cli {
+
+// Reads the literal that starts at text[pos] (a double quote) and moves pos
+// behind it. The value is UTF-16, as \u escapes count in code units; raw
+// UTF-8 in the literal is decoded. False with a reason when the literal is
+// not well formed.
+bool ReadJsonString(std::string_view text, size_t& pos, std::u16string& value, std::string& error);
+
+// UTF-8 text as a literal: quote, backslash and control characters escaped,
+// everything else as it is.
+std::string JsonString(std::string_view utf8);
+
+}  // namespace pel::cli

@@ -1,0 +1,58 @@
+// tavolin snippet: the HTML snippet of a control holding a game.
+#include <cstdio>
+#include <string>
+
+#include "CliBoard.h"
+#include "CliRecord.h"
+#include "Commands.h"
+#include "control/TavolinImpl.h"
+#include "formats/Cp949.h"
+#include "forms/BoardControl.h"
+#include "forms/TavolinMain.h"
+
+namespace pel::cli {
+
+namespace {
+
+// Puts a member from a plain text argument; false (reported) when it fails.
+bool PutText(TTavolin& control, std::string_view name, const std::string& utf8) {
+  const HRESULT hr = control.Put(name, TVariant::Bstr(Utf8ToWide(utf8)));
+  if (hr >= 0) return true;
+  std::fprintf(stderr, "tavolin: putting %.*s failed: hresult 0x%08X %s\n", static_cast<int>(name.size()),
+               name.data(), static_cast<unsigned>(hr), WideToUtf8(control.ErrorInfo().Description).c_str());
+  return false;
+}
+
+}  // namespace
+
+int RunSnippet(const Args& args) {
+  int w = 474, h = 350;
+  if (const std::string* size = args.Value("--size")) ParseSize("--size", *size, w, h);
+  const std::string* data = args.Value("--data");
+  if (data && !args.positionals.empty()) throw UsageError("give either --data or a record file, not both");
+  if (!data && args.positionals.empty()) throw UsageError("no game given: use --data STRING or a record file");
+
+  TCliUi ui;
+  TTavolin control(&ui);
+  control.SetBounds(0, 0, w, h);
+  if (const std::string* options = args.Value("--options"))
+    control.MainForm().Table().SetOptionString(Utf8ToCp949(*options));
+  bool ok = true;
+  if (data) ok = PutText(control, "Data", *data);
+  else ok = control.MainForm().OpenRecordFile(args.positionals[0]);
+  if (const std::string* info = args.Value("--info")) ok = PutText(control, "Info", *info) && ok;
+  if (const std::string* text = args.Value("--text")) ok = PutText(control, "Text", *text) && ok;
+  if (!ok || ui.failed) return 1;
+
+  TVariant snippet;
+  if (control.Get("HtmlObject", snippet) < 0) {
+    std::fprintf(stderr, "tavolin: HtmlObject failed: %s\n", WideToUtf8(control.ErrorInfo().Description).c_str());
+    return 1;
+  }
+  // Byte for byte: the snippet's own CR LF line ends, nothing added.
+  const std::string out = WideToUtf8(snippet.TextValue());
+  std::fwrite(out.data(), 1, out.size(), stdout);
+  return 0;
+}
+
+}  // namespace pel::cli
