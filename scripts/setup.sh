@@ -11,7 +11,7 @@ packages=(
   fonts-liberation fonts-nanum
   emscripten nodejs
   python3
-  gnugo
+  gnugo sgf2dg
 )
 
 missing=()

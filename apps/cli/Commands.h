@@ -19,5 +19,6 @@ int RunData(const Args& args);
 int RunShow(const Args& args);
 int RunOptions(const Args& args);
 int RunRender(const Args& args);
+int RunConvert(const Args& args);
 
 }  // namespace pel::cli

@@ -1,5 +1,6 @@
 // tavolin: show, convert and render Go game records without a window.
 
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -28,6 +29,15 @@ const Command kCommands[] = {
      "    --image-back shows the ornament around the board.",
      {{"--options", "--data", "--move", "--size", "--view", "-o", "--output"}, {"--image-back", "--make-moves"}, 1},
      RunRender},
+    {"convert",
+     "tavolin convert [--options OPT] [--to sgf|bdw] [--charset utf-8|cp949] INPUT... (-o OUT | -d DIR)",
+     "Opens each record file as the editor does (with its information and commentary) and\n"
+     "    writes it as SGF (FF[4], UTF-8 unless --charset cp949) or BDW: one file to OUT, or\n"
+     "    each into DIR with the new extension. Unreadable files are reported and skipped;\n"
+     "    an input is never overwritten. Many files show their progress on a terminal and\n"
+     "    end with a summary.",
+     {{"--options", "--to", "--charset", "-o", "--output", "-d", "--dir"}, {}, SIZE_MAX},
+     RunConvert},
 };
 
 void PrintHelp(std::FILE* out) {
@@ -51,7 +61,7 @@ void PrintHelp(std::FILE* out) {
                "  --move N        show the position after move N\n"
                "  --help          this text\n\n"
                "Text is read and written as UTF-8. Exit status: 0 done, 1 the game could not be\n"
-               "loaded, 2 usage error.\n");
+               "loaded (for convert: any file failed), 2 usage error.\n");
 }
 
 const Command* FindCommand(const std::string& name) {
