@@ -17,7 +17,7 @@ TEST(BdwWriterTest, DataStringThenTheInformationSection) {
   ZBadukTable t;
   t.SetSoundEnabled(false);
   t.SetDataString("P=W,3;S1=4,4,1,0,;O1=B,3,3;O2=B,5,5;O3=B,6,6;O4=B,7,7;O5=B,8,8;O6=B,9,9;O7=B,0,0;");
-  const std::string info = K(";제12회 한빛배;결승;박서진 9단;2시간;이도현 ;;178;2026-03-14; 서울 ;B+R;");
+  const std::string info = K(";제12회 한빛배;결승;박서진 9단;2시간;이도현 ;;99;2026-03-14; 서울 ;B+R;");
   EXPECT_EQ(WriteBdw(t, info),
             "P=W,3;V=1,1,19,19;S1=4,4,1,0,;O3=W,3,3;O4=B,5,5;O5=W,6,6;O6=B,7,7;O7=W,8,8;\r\n"
             "O8=B,9,9;O9=X,0,0;\r\n" +
@@ -31,7 +31,7 @@ TEST(BdwWriterTest, DataStringThenTheInformationSection) {
                   "백번=이도현\r\n"
                   "백기력=\r\n"
                   "백소비시간=\r\n"
-                  "총수=178\r\n"
+                  "총수=9\r\n"
                   "대국일=2026/03/14\r\n"
                   "대국장소=\" 서울 \"\r\n"
                   "대국결과=흑 불계승\r\n"));
@@ -67,6 +67,8 @@ TEST(BdwWriterTest, EverySampleRoundTripsThroughTheEditor) {
       // SGF gives the event with its edition and ISO dates; BDW has the editor's keys and forms.
       if (sgf && f == ifNum) EXPECT_EQ(is[f], name == "hanbit.sgf" ? "12" : "5") << name;
       else if (sgf && f == ifDate) EXPECT_EQ(is[f], name == "hanbit.sgf" ? "2026/03/14" : "2025/11/02") << name;
+      // The count of moves is the board's, also for a diagram whose section named another.
+      else if (f == ifTNum) EXPECT_EQ(is[f], std::to_string(second.Table().OrderNum())) << name;
       else EXPECT_EQ(is[f], was[f]) << name << " field " << f + 1;
     }
 

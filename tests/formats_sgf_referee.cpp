@@ -59,22 +59,23 @@ std::pair<int, int> FromVertex(const std::string& v, int size) {
 }
 
 // One GNU Go run for all games: load each, list its stones and captures.
-bool AskGnugo(const std::string& gnugo, const std::vector<std::pair<std::string, int>>& games,
-              std::vector<TPosition>& out, const test::TTempDir& dir) {
+// Empty when all went well, else what GNU Go said.
+std::string AskGnugo(const std::string& gnugo, const std::vector<std::pair<std::string, int>>& games,
+                     std::vector<TPosition>& out, const test::TTempDir& dir) {
   std::string script;
   for (const auto& g : games)
     script += "loadsgf " + g.first + "\nlist_stones black\nlist_stones white\ncaptures black\ncaptures white\n";
   const std::string commands = dir.Write("commands.gtp", script + "quit\n");
   int status = 0;
   const std::string reply = RunCapture(gnugo + " --mode gtp < " + commands + " 2>/dev/null", status);
-  if (status != 0) return false;
+  if (status != 0) return "gnugo failed:\n" + reply;
   std::vector<std::string> answers;
   std::istringstream lines(reply);
   for (std::string line; std::getline(lines, line);) {
-    if (!line.empty() && line[0] == '?') return false;
+    if (!line.empty() && line[0] == '?') return line + " (answer " + std::to_string(answers.size()) + ")";
     if (!line.empty() && line[0] == '=') answers.push_back(line.size() > 2 ? line.substr(2) : "");
   }
-  if (answers.size() != games.size() * 5) return false;
+  if (answers.size() < games.size() * 5) return "too few answers:\n" + reply;
   out.assign(games.size(), {});
   for (size_t g = 0; g < games.size(); ++g) {
     const std::string* a = &answers[g * 5];
@@ -85,7 +86,7 @@ bool AskGnugo(const std::string& gnugo, const std::vector<std::pair<std::string,
     out[g].BlackTook = std::stoi(a[3]);
     out[g].WhiteTook = std::stoi(a[4]);
   }
-  return true;
+  return {};
 }
 
 TPosition FinalPosition(ZBadukTable& t) {
@@ -141,7 +142,7 @@ TEST(SgfRefereeTest, GnugoReachesOurFinalPosition) {
   std::vector<std::pair<std::string, int>> files;
   for (const TWritten& g : games) files.push_back({g.Path, g.Size});
   std::vector<TPosition> theirs;
-  ASSERT_TRUE(AskGnugo(gnugo, files, theirs, dir));
+  ASSERT_EQ(AskGnugo(gnugo, files, theirs, dir), "");
   int captures = 0;
   for (size_t i = 0; i < games.size(); ++i) {
     EXPECT_EQ(theirs[i].Black, games[i].Ours.Black) << games[i].Name;

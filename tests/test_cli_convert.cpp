@@ -138,9 +138,14 @@ TEST(CliConvert, NeverOverwritesAnInput) {
   EXPECT_EQ(CountMoves(ReadAll(dir.Path("hanbit.sgf.sgf"))), CountMoves(before));
   EXPECT_EQ(CountMoves(ReadAll(dir.Path("hanbit.bdl.sgf"))), 178);
   EXPECT_EQ(CountMoves(ReadAll(dir.Path("hanbit.bdw.sgf"))), 178);
-  // The third has no name left: both would be taken.
-  r = Tavolin(dir, {"convert", bdl, dir.Path("hanbit.bdl.sgf"), "-d", dir.Path("")});
+  // Three inputs of one name: the third has no name left.
+  const std::vector<std::string> same = {Copy(dir, "hanbit.bdl", "x/g.bdl"), Copy(dir, "hanbit.bdl", "y/g.bdl"),
+                                         Copy(dir, "hanbit.bdl", "z/g.bdl")};
+  r = Tavolin(dir, {"convert", same[0], same[1], same[2], "-d", dir.Path("same")});
   EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "3 files: 2 written, 1 failed\n");
+  EXPECT_NE(r.err.find(same[2] + ": its output would overwrite"), std::string::npos) << r.err;
+  EXPECT_TRUE(fs::exists(dir.Path("same/g.sgf")) && fs::exists(dir.Path("same/g.bdl.sgf")));
 }
 
 TEST(CliConvert, UsageErrorsExitWithTwo) {

@@ -5,7 +5,8 @@
 // reader sees it as one last entry whose key starts with "[" and skips it;
 // a ";" in a value would cut it into entries, but the Info string's fields
 // cannot hold one. The editor joins the name and the rank of a player with
-// a blank, so the text behind the last blank goes back to the rank key.
+// a blank, so the text behind the last blank goes back to the rank key. The
+// move count is the board's: the field only shows it.
 
 #include <array>
 
@@ -64,7 +65,7 @@ std::string WriteBdw(ZBadukTable& table, std::string_view infoString) {
       {"백번", white.Name},
       {"백기력", white.Rank},
       {"백소비시간", info[ifWTime]},
-      {"총수", info[ifTNum]},
+      {"총수", std::to_string(table.OrderNum())},
       {"대국일", EditorDateText(info[ifDate])},
       {"대국장소", info[ifPlace]},
       {"대국결과", KoreanResultText(info[ifResult])},

@@ -1,5 +1,7 @@
 #include "formats/GameInfo.h"
 
+#include <cstdio>
+
 #include "formats/Cp949.h"
 #include "formats/GenUtils.h"
 
@@ -98,8 +100,6 @@ int32_t DaysIn(int32_t y, int32_t m) {
   return m == 2 && leap ? 29 : kDays[m - 1];
 }
 
-std::string TwoDigits(int32_t n) { return (n < 10 ? "0" : "") + std::to_string(n); }
-
 }  // namespace
 
 TInfoFields SplitInfoString(std::string_view info) {
@@ -148,16 +148,19 @@ bool ReadInfoDate(std::string_view text, TInfoDate& date) {
 std::string SgfDateText(std::string_view text) {
   TInfoDate d;
   if (!ReadInfoDate(text, d)) return std::string(text);
-  std::string out = std::to_string(d.Year);
-  if (d.Month > 0) out += "-" + TwoDigits(d.Month);
-  if (d.Day > 0) out += "-" + TwoDigits(d.Day);
+  char out[32];
+  if (d.Month == 0) std::snprintf(out, sizeof out, "%04d", static_cast<int>(d.Year));
+  else if (d.Day == 0) std::snprintf(out, sizeof out, "%04d-%02d", static_cast<int>(d.Year), static_cast<int>(d.Month));
+  else std::snprintf(out, sizeof out, "%04d-%02d-%02d", static_cast<int>(d.Year), static_cast<int>(d.Month), static_cast<int>(d.Day));
   return out;
 }
 
 std::string EditorDateText(std::string_view text) {
   TInfoDate d;
   if (!ReadInfoDate(text, d) || d.Day == 0) return std::string(text);
-  return std::to_string(d.Year) + "/" + TwoDigits(d.Month) + "/" + TwoDigits(d.Day);
+  char out[32];
+  std::snprintf(out, sizeof out, "%04d/%02d/%02d", static_cast<int>(d.Year), static_cast<int>(d.Month), static_cast<int>(d.Day));
+  return out;
 }
 
 std::string SgfEventText(std::string_view edition, std::string_view name) {

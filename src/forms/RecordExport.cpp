@@ -1,5 +1,7 @@
 #include "forms/RecordExport.h"
 
+#include <filesystem>
+
 #include "board/BadukTable.h"
 #include "formats/Cp949.h"
 #include "formats/GenUtils.h"
@@ -39,6 +41,12 @@ bool HoldsGame(const ZBadukTable& t) {
 
 TExportResult ExportRecordFile(const std::string& path, const TExportOptions& options) {
   TExportResult result;
+  // Some kinds load nothing, silently, from a file that is not there.
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    result.Error = Utf8ToCp949("파일을 열 수 없습니다: " + path);
+    return result;
+  }
   TQuietUi ui;
   // A new editor for every file: nothing of the last file stays behind.
   TFrmTavolinMain editor(&ui);
