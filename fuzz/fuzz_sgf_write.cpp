@@ -27,6 +27,9 @@ class TQuietUi : public IUiServices {
   int32_t MessageBox(std::string_view, std::string_view, uint32_t) override { return idOK; }
 };
 
+// What the text becomes in the written file: bytes that are no character turn into "?".
+std::string AsWritten(std::string_view cp949) { return Utf8ToCp949(Cp949ToUtf8(cp949)); }
+
 void Load(ZBadukTable& t, std::span<const uint8_t> bytes, bool small, TRecordLoad& load) {
   t.SetOptionString(small ? "BoardSize=9;ShowRuller=0;" : "BoardSize=19;ShowRuller=1;");
   try {
@@ -48,7 +51,7 @@ std::string Game(ZBadukTable& t) {
       for (int32_t x = 1; x <= t.BoardSize(); ++x) {
         const ZBadukStone& p = *t.Stone(x, y);
         g += static_cast<char>('0' + p.StoneType());
-        if (start) g += std::to_string(p.StoneShape()) + p.StoneChar() + "#" + std::to_string(p.StoneOrderNo()) + "|";
+        if (start) g += std::to_string(p.StoneShape()) + AsWritten(p.StoneChar()) + "#" + std::to_string(p.StoneOrderNo()) + "|";
       }
     g += "\n";
     // Long games: the first moves and the last ones are enough.
@@ -56,9 +59,6 @@ std::string Game(ZBadukTable& t) {
   }
   return g;
 }
-
-// What the text becomes in the written file: bytes that are no character turn into "?".
-std::string AsWritten(std::string_view cp949) { return Utf8ToCp949(Cp949ToUtf8(cp949)); }
 
 }  // namespace
 
@@ -76,6 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Load(second, {reinterpret_cast<const uint8_t*>(sgf.data()), sgf.size()}, small, secondLoad);
 
   if (Game(second) != Game(first)) __builtin_trap();
+  // A file the reader refused hands back no information at all.
+  if (firstLoad.Info.empty()) return 0;
   // The information as SGF holds it: the event with its edition, ISO dates, SGF results.
   TInfoFields expected = SplitInfoString(firstLoad.Info);
   expected[ifName] = SgfEventText(expected[ifNum], expected[ifName]);

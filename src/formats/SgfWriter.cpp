@@ -14,7 +14,8 @@
 //   plus (shPlus)                        LB[pt:+]        SGF has no plus mark; a "+" label looks
 //                                                        the same in every viewer and reads back
 //                                                        here as a label, where MA would turn it
-//                                                        into a cross
+//                                                        into a cross. A stone's own number or
+//                                                        label wins over it
 //   territory point (stHousing)          TB, TW          by the colour of the stones around its
 //                                                        empty area; none when both colours or
 //                                                        no stone border it (it draws nothing)
@@ -67,7 +68,8 @@ using TSetup = std::array<std::array<TSetupPoint, kMax + 1>, kMax + 1>;  // [x][
 // The start position as the game began: the preset points the board shows,
 // and the setup stones that moves have taken off since, from their records.
 TSetup StartPosition(const ZBadukTable& table) {
-  TSetup setup{};
+  // Each point starts empty by its own initialisers (an empty "{}" here makes clang 14 crash).
+  TSetup setup;
   std::array<std::array<const ZMoveRecord*, kMax + 1>, kMax + 1> captured{};
   const int32_t size = table.BoardSize();
   for (const ZMoveRecord& r : table.MoveList())
@@ -366,7 +368,7 @@ std::string WriteSgf(const ZBadukTable& table, const TGameTexts& texts, TSgfChar
       std::string label = s.Type == stInfo ? std::string() : s.Label;
       if (stone && label.empty() && s.Number != 0) label = std::to_string(s.Number);
       if (s.Shape == shPlus && s.Type != stChar && label.empty()) label = "+";
-      if (!TrimView(label).empty()) lb.push_back(at + ":" + Escaped(label, true));
+      if (!label.empty()) lb.push_back(at + ":" + Escaped(label, true));
       if (s.Type == stChar) continue;
       for (size_t i = 0; i < std::size(kShapeProperties); ++i)
         if (kShapeProperties[i].Shape == s.Shape) shapes[i].push_back(at);
