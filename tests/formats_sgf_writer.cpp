@@ -88,6 +88,14 @@ TEST(SgfWriterTest, TheReplaceNoteFollowsTheCommentary) {
             ")\n");
 }
 
+TEST(SgfWriterTest, AStartNumberFarFromTheMovesFillsNoGap) {
+  // A start number written after the moves leaves them where they were;
+  // there is no run of passes to fill up to it.
+  auto t = Game("O1=B,3,3;O2=W,4,4;");
+  t->SetStartOrderNo(-100000);
+  EXPECT_EQ(Sgf(*t), "(;FF[4]GM[1]CA[UTF-8]AP[Pelmorat:0.1]SZ[9]\n;B[cc];W[dd]\n)\n");
+}
+
 TEST(SgfWriterTest, MovesRunTenToALine) {
   std::string data;
   for (int i = 1; i <= 11; ++i) data += "O" + std::to_string(i) + "=B," + std::to_string(i % 9 + 1) + "," +

@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <vector>
 
 #include "board/BadukTable.h"
@@ -250,14 +251,8 @@ std::vector<TWrittenMove> WrittenMoves(const ZBadukTable& table, std::vector<std
     return onBoard(r.X, r.Y) ? TWrittenMove{c, r.X, r.Y} : TWrittenMove{c, 0, 0};
   };
 
-  std::vector<TWrittenMove> moves;
-  if (!numbered) {
-    for (const ZMoveRecord* r : puts) moves.push_back(written(*r));
-    firstNo = puts.empty() ? table.StartOrderNo() : puts.front()->MoveNo;
-    return moves;
-  }
-
-  // Every number from the first move to the last the game counted.
+  // Every number from the first move to the last the game counted; a start
+  // number far from the moves (a Data string can say anything) is not filled.
   int64_t first = table.StartOrderNo();
   int64_t last = table.OrderNum();
   if (!puts.empty()) {
@@ -266,25 +261,40 @@ std::vector<TWrittenMove> WrittenMoves(const ZBadukTable& table, std::vector<std
   } else if (table.OrderNum() == 0) {
     last = first - 1;  // no move at all
   }
+  constexpr int64_t kMostNumbers = 65536;  // move records number in 16 bits
+  std::vector<TWrittenMove> moves;
+  if (!numbered || last - first >= kMostNumbers) {
+    for (const ZMoveRecord* r : puts) moves.push_back(written(*r));
+    firstNo = puts.empty() ? table.StartOrderNo() : puts.front()->MoveNo;
+    return moves;
+  }
   firstNo = static_cast<int32_t>(first);
+
+  // The first note of each number, and the stone each names (a put record's
+  // StoneNo is its MoveNo, so the sorted records find it).
+  std::map<int32_t, const TReplaceNote*> noteOf;
   const std::vector<TReplaceNote> notes = ReplaceNotes(table.ReplaceList());
+  for (const TReplaceNote& note : notes) noteOf.emplace(note.MoveNo, &note);
+  auto stoneNumbered = [&](int32_t no) -> const ZMoveRecord* {
+    auto it = std::lower_bound(puts.begin(), puts.end(), no,
+                               [](const ZMoveRecord* r, int32_t v) { return r->MoveNo < v; });
+    return it != puts.end() && (*it)->MoveNo == no && (*it)->StoneNo == no ? *it : nullptr;
+  };
+
   size_t next = 0;
   for (int64_t n = first; n <= last; ++n) {
     if (next < puts.size() && puts[next]->MoveNo == n) {
       moves.push_back(written(*puts[next++]));
       continue;
     }
-    // A number used up without a record: the note tells where, if any.
+    // A number used up without a record: its note tells where, if any.
     TWrittenMove m{colourOf(n), 0, 0};
-    for (const TReplaceNote& note : notes) {
-      if (note.MoveNo != n) continue;
-      const ZMoveRecord* stone = nullptr;
-      for (const ZMoveRecord* r : puts)
-        if (r->MoveNo < n && r->StoneNo == note.StoneNo) stone = r;
+    if (auto it = noteOf.find(static_cast<int32_t>(n)); it != noteOf.end()) {
+      const TReplaceNote& note = *it->second;
+      const ZMoveRecord* stone = note.StoneNo < n ? stoneNumbered(note.StoneNo) : nullptr;
       if (stone && onBoard(stone->X, stone->Y)) {
         m = {note.Colour, stone->X, stone->Y};
         usedNotes.push_back(note.Text);
-        break;
       }
     }
     moves.push_back(m);
