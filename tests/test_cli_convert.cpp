@@ -80,18 +80,22 @@ TEST(CliConvert, ManyFilesIntoAFolderSkipTheUnreadable) {
   pel::test::TTempDir dir;
   std::ofstream(dir.Path("broken.bdl")) << "%%BADUK99 not a record";
   std::ofstream(dir.Path("notes.txt")) << "hello";
+  std::ofstream(dir.Path("letter.sgf")) << "Dear reader, no game here.";
   const TCliRun r = Tavolin(dir, {"convert", Copy(dir, "hanbit.bdl"), dir.Path("broken.bdl"), dir.Path("missing.sgf"),
-                              Copy(dir, "chungram.bdx"), dir.Path("notes.txt"), "-d", dir.Path("out")});
+                                  Copy(dir, "chungram.bdx"), dir.Path("notes.txt"), dir.Path("letter.sgf"), "-d",
+                                  dir.Path("out")});
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out, "5 files: 2 written, 3 failed\n");
+  EXPECT_EQ(r.out, "6 files: 2 written, 4 failed\n");
   EXPECT_EQ(CountMoves(ReadAll(dir.Path("out/hanbit.sgf"))), 178);
   EXPECT_EQ(CountMoves(ReadAll(dir.Path("out/chungram.sgf"))), 160);
   EXPECT_FALSE(fs::exists(dir.Path("out/broken.sgf")));
   EXPECT_FALSE(fs::exists(dir.Path("out/notes.sgf")));
+  EXPECT_FALSE(fs::exists(dir.Path("out/letter.sgf")));
   // Each failure names its file and says why.
   for (const std::string& line : {dir.Path("broken.bdl") + ": 기보 화일이 아닙니다.",
                                   dir.Path("missing.sgf") + ": 파일을 열 수 없습니다",
-                                  dir.Path("notes.txt") + ": 아직 지원되지 않는 파일 형식입니다"})
+                                  dir.Path("notes.txt") + ": 아직 지원되지 않는 파일 형식입니다",
+                                  dir.Path("letter.sgf") + ": 기보에 수도 배치도 없습니다."})
     EXPECT_NE(r.err.find(line), std::string::npos) << line << "\n" << r.err;
   // No progress line without a terminal.
   EXPECT_EQ(r.err.find('\r'), std::string::npos);
