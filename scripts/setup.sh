@@ -12,7 +12,7 @@ packages=(
   fonts-liberation fonts-nanum
   emscripten nodejs
   python3
-  gnugo
+  gnugo sgf2dg
 )
 
 missing=()

@@ -22,5 +22,6 @@ int RunRender(const Args& args);
 int RunControl(const Args& args);
 int RunSnippet(const Args& args);
 int RunInfo(const Args& args);
+int RunConvert(const Args& args);
 
 }  // namespace pel::cli

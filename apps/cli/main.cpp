@@ -1,5 +1,6 @@
 // tavolin: show, convert and render Go game records without a window.
 
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -50,6 +51,15 @@ const Command kCommands[] = {
     {"info", "tavolin info FILE",
      "Opens the record file through the editor and prints the Info string it then holds.",
      {{}, {}, 1}, RunInfo},
+    {"convert",
+     "tavolin convert [--options OPT] [--to sgf|bdw] [--charset utf-8|cp949] INPUT... (-o OUT | -d DIR)",
+     "Opens each record file as the editor does (with its information and commentary) and\n"
+     "    writes it as SGF (FF[4], UTF-8 unless --charset cp949) or BDW: one file to OUT, or\n"
+     "    each into DIR with the new extension. Unreadable files are reported and skipped;\n"
+     "    an input is never overwritten. Many files show their progress on a terminal and\n"
+     "    end with a summary.",
+     {{"--options", "--to", "--charset", "-o", "--output", "-d", "--dir"}, {}, SIZE_MAX},
+     RunConvert},
 };
 
 void PrintHelp(std::FILE* out) {
@@ -78,8 +88,8 @@ void PrintHelp(std::FILE* out) {
                "become '?' (with a warning on stderr). On a terminal, control characters in the\n"
                "game's texts are shown as escapes (\\x1b); into a pipe or file they pass as they are.\n"
                "Exit status: 0 done, 1 the game could not be loaded (a file that cannot be opened,\n"
-               "is too large, or holds nothing readable; control: a statement stopped the script),\n"
-               "2 usage error.\n");
+               "is too large, or holds nothing readable; control: a statement stopped the script;\n"
+               "convert: any file failed), 2 usage error.\n");
 }
 
 const Command* FindCommand(const std::string& name) {

@@ -1,0 +1,155 @@
+// tavolin convert: record files to SGF or BDW, one file to OUT or each into DIR.
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Commands.h"
+#include "formats/Cp949.h"
+#include "forms/RecordExport.h"
+
+namespace pel::cli {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Lower(std::string s) {
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
+}
+
+// The same file whether it exists yet or not.
+fs::path Identity(const fs::path& p) {
+  std::error_code ec;
+  fs::path id = fs::weakly_canonical(p, ec);
+  return ec ? fs::absolute(p, ec).lexically_normal() : id;
+}
+
+bool WriteFile(const fs::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  return static_cast<bool>(out);
+}
+
+// The progress line on a terminal: drawn over itself, wiped before any other output.
+class TProgress {
+ public:
+  explicit TProgress(bool shown) : shown_(shown) {}
+  void Show(size_t n, size_t total, const std::string& name) {
+    if (!shown_) return;
+    std::fprintf(stderr, "\r\033[K[%zu/%zu] %s", n, total, name.c_str());
+    std::fflush(stderr);
+  }
+  void Wipe() {
+    if (!shown_) return;
+    std::fprintf(stderr, "\r\033[K");
+    std::fflush(stderr);
+  }
+
+ private:
+  bool shown_;
+};
+
+}  // namespace
+
+int RunConvert(const Args& args) {
+  const std::vector<std::string>& inputs = args.positionals;
+  const std::string* out = args.Value("-o") ? args.Value("-o") : args.Value("--output");
+  const std::string* dir = args.Value("-d") ? args.Value("-d") : args.Value("--dir");
+  if (inputs.empty()) throw UsageError("no input file given");
+  if (!out == !dir) throw UsageError("give either -o OUT (one input) or -d DIR");
+  if (out && inputs.size() > 1) throw UsageError("-o writes one file; use -d DIR for several inputs");
+
+  TExportOptions options;
+  if (const std::string* o = args.Value("--options")) options.OptionString = Utf8ToCp949(*o);
+  std::string to = args.Value("--to") ? Lower(*args.Value("--to")) : std::string();
+  if (to.empty()) to = out && Lower(fs::path(*out).extension().string()) == ".bdw" ? "bdw" : "sgf";
+  if (to != "sgf" && to != "bdw") throw UsageError("--to takes sgf or bdw, not '" + to + "'");
+  options.Format = to == "bdw" ? TExportFormat::efBdw : TExportFormat::efSgf;
+  if (const std::string* c = args.Value("--charset")) {
+    const std::string cs = Lower(*c);
+    if (cs == "utf-8" || cs == "utf8") options.Charset = TSgfCharset::csUtf8;
+    else if (cs == "cp949" || cs == "euc-kr") options.Charset = TSgfCharset::csEucKr;
+    else throw UsageError("--charset takes utf-8 or cp949, not '" + *c + "'");
+  }
+
+  std::set<fs::path> taken;  // inputs, and outputs written so far
+  for (const std::string& in : inputs) taken.insert(Identity(in));
+  if (dir) {
+    std::error_code ec;
+    fs::create_directories(*dir, ec);
+    if (!fs::is_directory(*dir)) {
+      std::fprintf(stderr, "tavolin convert: cannot create the folder %s\n", dir->c_str());
+      return 1;
+    }
+  }
+
+  TProgress progress(inputs.size() > 1 && ::isatty(STDERR_FILENO));
+  size_t written = 0;
+  auto fail = [&](const std::string& input, const std::string& reason) {
+    progress.Wipe();
+    std::fprintf(stderr, "tavolin convert: %s: %s\n", input.c_str(), reason.c_str());
+  };
+  for (size_t i = 0; i < inputs.size(); ++i) {
+    const std::string& input = inputs[i];
+    progress.Show(i + 1, inputs.size(), input);
+
+    // Into DIR: the input's name with the new extension, or its whole name
+    // with the extension added when another file of this run has that name.
+    fs::path target;
+    if (out) {
+      target = *out;
+      if (taken.count(Identity(target))) {
+        fail(input, "will not overwrite an input file (" + *out + ")");
+        continue;
+      }
+    } else {
+      const fs::path name = fs::path(input).filename();
+      fs::path natural = fs::path(*dir) / name.stem();
+      natural += "." + to;
+      fs::path whole = fs::path(*dir) / name;
+      whole += "." + to;
+      for (const fs::path& candidate : {natural, whole}) {
+        if (!taken.count(Identity(candidate))) {
+          target = candidate;
+          break;
+        }
+      }
+      if (target.empty()) {
+        fail(input, "its output would overwrite an input or another output");
+        continue;
+      }
+    }
+
+    const TExportResult result = ExportRecordFile(input, options);
+    for (const std::string& note : result.Notes) {
+      progress.Wipe();
+      std::fprintf(stderr, "tavolin convert: %s: %s\n", input.c_str(), Cp949ToUtf8(note).c_str());
+    }
+    if (!result.Ok) {
+      fail(input, Cp949ToUtf8(result.Error));
+      continue;
+    }
+    if (!WriteFile(target, result.Bytes)) {
+      fail(input, "cannot write " + target.string());
+      continue;
+    }
+    taken.insert(Identity(target));
+    ++written;
+  }
+  progress.Wipe();
+  const size_t failed = inputs.size() - written;
+  if (inputs.size() > 1)
+    std::printf("%zu files: %zu written, %zu failed\n", inputs.size(), written, failed);
+  return failed ? 1 : 0;
+}
+
+}  // namespace pel::cli

@@ -1,0 +1,78 @@
+#include "forms/RecordExport.h"
+
+#include <filesystem>
+
+#include "board/BadukTable.h"
+#include "formats/Cp949.h"
+#include "formats/GenUtils.h"
+#include "forms/TavolinMain.h"
+#include "platform/Controls.h"
+#include "platform/UiServices.h"
+
+namespace pel {
+
+namespace {
+
+// Answers every question as a user who only reads: OK, cancel, no point.
+class TQuietUi : public IUiServices {
+ public:
+  int32_t MessageBox(std::string_view text, std::string_view, uint32_t flags) override {
+    const uint32_t icon = flags & 0xF0;
+    if (icon == mbIconWarning || icon == mbIconError) {
+      if (error.empty()) error = std::string(text);
+    } else {
+      notes.emplace_back(text);
+    }
+    return idOK;
+  }
+  std::string error;
+  std::vector<std::string> notes;
+};
+
+bool HoldsGame(const ZBadukTable& t) {
+  if (!t.MoveList().empty() || t.OrderNum() != 0) return true;
+  for (int32_t y = 1; y <= t.BoardSize(); ++y)
+    for (int32_t x = 1; x <= t.BoardSize(); ++x)
+      if (t.Stone(x, y)->StoneType() != stNone) return true;
+  return false;
+}
+
+}  // namespace
+
+TExportResult ExportRecordFile(const std::string& path, const TExportOptions& options) {
+  TExportResult result;
+  // Some kinds load nothing, silently, from a file that is not there.
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    result.Error = Utf8ToCp949("파일을 열 수 없습니다: " + path);
+    return result;
+  }
+  TQuietUi ui;
+  // A new editor for every file: nothing of the last file stays behind.
+  TFrmTavolinMain editor(&ui);
+  ZBadukTable& table = editor.Table();
+  if (!options.OptionString.empty()) table.SetOptionString(options.OptionString);
+  table.SetSoundEnabled(false);
+  editor.OpenRecordFile(path);
+  table.SetSoundEnabled(false);
+  result.Notes = std::move(ui.notes);
+  if (!ui.error.empty()) {
+    result.Error = std::move(ui.error);
+    return result;
+  }
+  if (!HoldsGame(table)) {
+    result.Error = Utf8ToCp949("기보에 수도 배치도 없습니다.");
+    return result;
+  }
+  const std::string text = editor.Part<TMemo>("MemoText").Text();
+  if (options.Format == TExportFormat::efSgf) {
+    result.Bytes = WriteSgf(table, {editor.GetInfoString(), text}, options.Charset);
+  } else {
+    result.Bytes = WriteBdw(table, editor.GetInfoString());
+    if (!TrimView(text).empty()) result.Notes.push_back(Utf8ToCp949("BDW 파일에는 해설(내용)을 담을 수 없어 뺐습니다."));
+  }
+  result.Ok = true;
+  return result;
+}
+
+}  // namespace pel

@@ -1,0 +1,34 @@
+#pragma once
+// One record file opened as the editor opens it (its INFORMATION section or
+// SGF information, its commentary) and written out in another format, with
+// no window: the step the batch converter takes for each file.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "formats/RecordWriter.h"
+
+namespace pel {
+
+enum class TExportFormat : uint8_t { efSgf, efBdw };
+
+struct TExportOptions {
+  std::string OptionString;  // applied to the editor's board before the file is opened
+  TExportFormat Format = TExportFormat::efSgf;
+  TSgfCharset Charset = TSgfCharset::csUtf8;
+};
+
+struct TExportResult {
+  bool Ok = false;
+  std::string Bytes;               // the file to write
+  std::string Error;               // CP949: why the file gave no game
+  std::vector<std::string> Notes;  // CP949: what the load or the writer told besides
+};
+
+// Every message the editor would show is collected: a warning or an error
+// means the file could not be read, an information box becomes a note. A
+// file that leaves the board without moves and start position gives no game.
+TExportResult ExportRecordFile(const std::string& path, const TExportOptions& options);
+
+}  // namespace pel

@@ -1,0 +1,187 @@
+// tavolin convert: files in, SGF or BDW out, failures reported and skipped.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "formats/Cp949.h"
+#include "formats_helpers.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Quote(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+struct TCliRun {
+  int status = -1;
+  std::string out, err;
+};
+
+// tavolin with its standard output and error kept apart.
+TCliRun Tavolin(const pel::test::TTempDir& dir, const std::vector<std::string>& args) {
+  std::string cmd = PELMORAT_TAVOLIN;
+  for (const auto& a : args) cmd += " " + Quote(a);
+  const std::string out = dir.Path("stdout.txt"), err = dir.Path("stderr.txt");
+  cmd += " >" + Quote(out) + " 2>" + Quote(err) + " </dev/null";
+  const int st = std::system(cmd.c_str());
+  return {WIFEXITED(st) ? WEXITSTATUS(st) : -1, ReadAll(out), ReadAll(err)};
+}
+
+std::string Example(const char* name) { return (fs::path(PELMORAT_SOURCE_DIR) / "examples" / name).string(); }
+
+// A copy of a sample in the test's folder, so nothing in the source tree is touched.
+std::string Copy(const pel::test::TTempDir& dir, const char* name, const std::string& as = {}) {
+  const std::string to = dir.Path(as.empty() ? name : as);
+  fs::create_directories(fs::path(to).parent_path());
+  fs::copy_file(Example(name), to, fs::copy_options::overwrite_existing);
+  return to;
+}
+
+int CountMoves(const std::string& sgf) {
+  int n = 0;
+  for (size_t i = 0; i + 2 < sgf.size(); ++i) n += sgf[i] == ';' && (sgf[i + 1] == 'B' || sgf[i + 1] == 'W') && sgf[i + 2] == '[';
+  return n;
+}
+
+TEST(CliConvert, OneFileWithItsInformationToOut) {
+  pel::test::TTempDir dir;
+  const std::string in = Copy(dir, "hanbit.bdl");
+  const TCliRun r = Tavolin(dir, {"convert", in, "-o", dir.Path("game.sgf")});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "");
+  const std::string sgf = ReadAll(dir.Path("game.sgf"));
+  EXPECT_EQ(sgf.rfind("(;FF[4]GM[1]CA[UTF-8]AP[Pelmorat:", 0), 0u);
+  // The INFORMATION section of the BDL file reached the writer.
+  for (const char* prop : {"EV[제12회 한빛배 바둑왕전]", "PB[박서진]BR[9단]", "DT[2026-03-14]", "RE[B+R]",
+                           "GC[흑 소비시간: 2시간 41분\r\n백 소비시간: 2시간 55분]"})
+    EXPECT_NE(sgf.find(prop), std::string::npos) << prop;
+  EXPECT_EQ(CountMoves(sgf), 178);
+}
+
+TEST(CliConvert, ManyFilesIntoAFolderSkipTheUnreadable) {
+  pel::test::TTempDir dir;
+  std::ofstream(dir.Path("broken.bdl")) << "%%BADUK99 not a record";
+  std::ofstream(dir.Path("notes.txt")) << "hello";
+  std::ofstream(dir.Path("letter.sgf")) << "Dear reader, no game here.";
+  const TCliRun r = Tavolin(dir, {"convert", Copy(dir, "hanbit.bdl"), dir.Path("broken.bdl"), dir.Path("missing.sgf"),
+                                  Copy(dir, "chungram.bdx"), dir.Path("notes.txt"), dir.Path("letter.sgf"), "-d",
+                                  dir.Path("out")});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "6 files: 2 written, 4 failed\n");
+  EXPECT_EQ(CountMoves(ReadAll(dir.Path("out/hanbit.sgf"))), 178);
+  EXPECT_EQ(CountMoves(ReadAll(dir.Path("out/chungram.sgf"))), 160);
+  EXPECT_FALSE(fs::exists(dir.Path("out/broken.sgf")));
+  EXPECT_FALSE(fs::exists(dir.Path("out/notes.sgf")));
+  EXPECT_FALSE(fs::exists(dir.Path("out/letter.sgf")));
+  // Each failure names its file and says why.
+  for (const std::string& line : {dir.Path("broken.bdl") + ": 기보 화일이 아닙니다.",
+                                  dir.Path("missing.sgf") + ": 파일을 열 수 없습니다",
+                                  dir.Path("notes.txt") + ": 아직 지원되지 않는 파일 형식입니다",
+                                  dir.Path("letter.sgf") + ": 기보에 수도 배치도 없습니다."})
+    EXPECT_NE(r.err.find(line), std::string::npos) << line << "\n" << r.err;
+  // No progress line without a terminal.
+  EXPECT_EQ(r.err.find('\r'), std::string::npos);
+}
+
+TEST(CliConvert, BdwForTheEditorAndCp949Sgf) {
+  pel::test::TTempDir dir;
+  const std::string mgt = Copy(dir, "chungram.mgt");
+  TCliRun r = Tavolin(dir, {"convert", "--to", "bdw", mgt, "-d", dir.Path("bdw")});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string bdw = ReadAll(dir.Path("bdw/chungram.bdw"));
+  EXPECT_NE(bdw.find(pel::Utf8ToCp949("[INFORMATION]\r\n기수=5\r\n기전명=제5회 청람배 신예최강전\r\n")),
+            std::string::npos);
+  EXPECT_NE(bdw.find(pel::Utf8ToCp949("흑번=최유나\r\n")), std::string::npos);
+  const std::string fromMgt = Tavolin(dir, {"data", mgt}).out;
+  EXPECT_EQ(Tavolin(dir, {"data", dir.Path("bdw/chungram.bdw")}).out, fromMgt);
+  // -o chooses BDW by the extension too.
+  r = Tavolin(dir, {"convert", mgt, "-o", dir.Path("one.bdw")});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(ReadAll(dir.Path("one.bdw")), bdw);
+
+  r = Tavolin(dir, {"convert", "--charset", "cp949", mgt, "-o", dir.Path("euc.sgf")});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string euc = ReadAll(dir.Path("euc.sgf"));
+  EXPECT_NE(euc.find("CA[EUC-KR]"), std::string::npos);
+  EXPECT_NE(euc.find("PB[" + pel::Utf8ToCp949("최유나") + "]"), std::string::npos);
+}
+
+TEST(CliConvert, NeverOverwritesAnInput) {
+  pel::test::TTempDir dir;
+  const std::string sgf = Copy(dir, "hanbit.sgf");
+  const std::string before = ReadAll(sgf);
+  TCliRun r = Tavolin(dir, {"convert", sgf, "-o", sgf});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("will not overwrite an input"), std::string::npos) << r.err;
+  EXPECT_EQ(ReadAll(sgf), before);
+
+  // Into its own folder: the input keeps its name, the output takes the whole name.
+  const std::string bdl = Copy(dir, "hanbit.bdl", "a/hanbit.bdl");
+  const std::string bdw = Copy(dir, "hanbit.bdw", "b/hanbit.bdw");
+  r = Tavolin(dir, {"convert", sgf, bdl, bdw, "-d", dir.Path("")});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(ReadAll(sgf), before);
+  EXPECT_EQ(CountMoves(ReadAll(dir.Path("hanbit.sgf.sgf"))), CountMoves(before));
+  EXPECT_EQ(CountMoves(ReadAll(dir.Path("hanbit.bdl.sgf"))), 178);
+  EXPECT_EQ(CountMoves(ReadAll(dir.Path("hanbit.bdw.sgf"))), 178);
+  // Three inputs of one name: the third has no name left.
+  const std::vector<std::string> same = {Copy(dir, "hanbit.bdl", "x/g.bdl"), Copy(dir, "hanbit.bdl", "y/g.bdl"),
+                                         Copy(dir, "hanbit.bdl", "z/g.bdl")};
+  r = Tavolin(dir, {"convert", same[0], same[1], same[2], "-d", dir.Path("same")});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "3 files: 2 written, 1 failed\n");
+  EXPECT_NE(r.err.find(same[2] + ": its output would overwrite"), std::string::npos) << r.err;
+  EXPECT_TRUE(fs::exists(dir.Path("same/g.sgf")) && fs::exists(dir.Path("same/g.bdl.sgf")));
+}
+
+TEST(CliConvert, UsageErrorsExitWithTwo) {
+  pel::test::TTempDir dir;
+  const std::string in = Copy(dir, "hanbit.sgf");
+  const std::vector<std::vector<std::string>> cases = {
+      {"convert", "-o", dir.Path("x.sgf")},
+      {"convert", in},
+      {"convert", in, "-o", dir.Path("x.sgf"), "-d", dir.Path("d")},
+      {"convert", in, in, "-o", dir.Path("x.sgf")},
+      {"convert", "--to", "txt", in, "-o", dir.Path("x.sgf")},
+      {"convert", "--charset", "latin1", in, "-o", dir.Path("x.sgf")},
+  };
+  for (const auto& args : cases) {
+    const TCliRun r = Tavolin(dir, args);
+    EXPECT_EQ(r.status, 2) << args.size() << " args: " << r.err;
+  }
+  EXPECT_FALSE(fs::exists(dir.Path("x.sgf")));
+}
+
+TEST(CliConvert, ATerminalSeesTheProgress) {
+  if (std::system("command -v script >/dev/null 2>&1") != 0) GTEST_SKIP() << "script (util-linux) is missing";
+  pel::test::TTempDir dir;
+  std::string cmd = std::string(PELMORAT_TAVOLIN) + " convert " + Quote(Copy(dir, "hanbit.bdl")) + " " +
+                    Quote(Copy(dir, "chungram.bdx")) + " -d " + Quote(dir.Path("out"));
+  const std::string log = dir.Path("typescript");
+  const int st = std::system(("script -qec " + Quote(cmd) + " " + Quote(log) + " >/dev/null 2>&1").c_str());
+  ASSERT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0);
+  const std::string screen = ReadAll(log);
+  for (const std::string& seen : {"[1/2] " + dir.Path("hanbit.bdl"), "[2/2] " + dir.Path("chungram.bdx"),
+                                  std::string("2 files: 2 written, 0 failed")})
+    EXPECT_NE(screen.find(seen), std::string::npos) << seen << "\n" << screen;
+}
+
+}  // namespace
