@@ -17,6 +17,21 @@ int Args::IntValue(const std::string& flag, int def) const {
   return n;
 }
 
+void ParseSize(const std::string& text, int& w, int& h) {
+  // Largest side accepted; far beyond any screen, small enough for memory.
+  constexpr int kMaxSide = 8192;
+  const size_t x = text.find_first_of("xX");
+  int32_t a = 0, b = 0;
+  if (x == std::string::npos || !TryIntegerText(text.substr(0, x), a) || !TryIntegerText(text.substr(x + 1), b) ||
+      text.substr(0, x).find_first_not_of("0123456789") != std::string::npos ||
+      text.substr(x + 1).find_first_not_of("0123456789") != std::string::npos)
+    throw UsageError("--size expects WIDTHxHEIGHT, e.g. 341x340, not '" + text + "'");
+  if (a < 1 || b < 1 || a > kMaxSide || b > kMaxSide)
+    throw UsageError("--size: width and height must lie in 1.." + std::to_string(kMaxSide));
+  w = a;
+  h = b;
+}
+
 Args ParseArgs(const std::string& command, const CommandFlags& flags, int argc, char** argv, int first) {
   Args args;
   args.command = command;

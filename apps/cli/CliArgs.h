@@ -34,6 +34,9 @@ struct CommandFlags {
   size_t maxPositionals = 0;
 };
 
+// "WIDTHxHEIGHT" of --size, each side 1..8192; a usage error otherwise.
+void ParseSize(const std::string& text, int& w, int& h);
+
 // Parses argv[first..] against the command's flags; "--flag value" and "--flag=value" both work.
 Args ParseArgs(const std::string& command, const CommandFlags& flags, int argc, char** argv, int first);
 

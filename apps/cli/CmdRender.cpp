@@ -16,22 +16,6 @@ namespace pel::cli {
 
 namespace {
 
-// Largest side accepted; far beyond any screen, small enough for memory.
-constexpr int kMaxSide = 8192;
-
-void ParseSize(const std::string& text, int& w, int& h) {
-  const size_t x = text.find_first_of("xX");
-  int32_t a = 0, b = 0;
-  if (x == std::string::npos || !TryIntegerText(text.substr(0, x), a) || !TryIntegerText(text.substr(x + 1), b) ||
-      text.substr(0, x).find_first_not_of("0123456789") != std::string::npos ||
-      text.substr(x + 1).find_first_not_of("0123456789") != std::string::npos)
-    throw UsageError("--size expects WIDTHxHEIGHT, e.g. 341x340, not '" + text + "'");
-  if (a < 1 || b < 1 || a > kMaxSide || b > kMaxSide)
-    throw UsageError("--size: width and height must lie in 1.." + std::to_string(kMaxSide));
-  w = a;
-  h = b;
-}
-
 TRect ParseView(const std::string& text) {
   int32_t v[4] = {0, 0, 0, 0};
   std::string rest = text;

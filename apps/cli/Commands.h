@@ -19,5 +19,7 @@ int RunData(const Args& args);
 int RunShow(const Args& args);
 int RunOptions(const Args& args);
 int RunRender(const Args& args);
+int RunSnippet(const Args& args);
+int RunPage(const Args& args);
 
 }  // namespace pel::cli

@@ -28,6 +28,19 @@ const Command kCommands[] = {
      "    --image-back shows the ornament around the board.",
      {{"--options", "--data", "--move", "--size", "--view", "-o", "--output"}, {"--image-back", "--make-moves"}, 1},
      RunRender},
+    {"snippet",
+     "tavolin snippet [--options OPT] [--size WxH] [--info STR] [--text STR] (--data STR | FILE)",
+     "Prints the control's HTML snippet (HtmlObject, CR LF line ends) after opening FILE\n"
+     "    through the editor or putting --data, then putting --info and --text.",
+     {{"--options", "--data", "--size", "--info", "--text"}, {}, 1}, RunSnippet},
+    {"page",
+     "tavolin page [--options OPT] [--size WxH] [--info STR] [--text STR] [--inline] [--web DIR]\n"
+     "               (--data STR | FILE) -o PAGE.html",
+     "Writes a page with the snippet of that game and the web control beside it\n"
+     "    (pelmorat.js, pelmorat.wasm, pelmorat-wasm.js next to the page, or inside it with\n"
+     "    --inline); it opens from disk or from a server. --web names the folder of the\n"
+     "    web build (default: $PELMORAT_WEB_DIR, else build/web of this source tree).",
+     {{"--options", "--data", "--size", "--info", "--text", "--web", "-o", "--output"}, {"--inline"}, 1}, RunPage},
 };
 
 void PrintHelp(std::FILE* out) {
