@@ -51,6 +51,14 @@ Bytes MakeBmp(int32_t width, int32_t height, uint16_t bits, uint32_t compression
   return b;
 }
 
+Bytes Patched(Bytes b, size_t at, uint32_t v, int width = 4) {
+  if (width == 2)
+    Put16(b, at, static_cast<uint16_t>(v));
+  else
+    Put32(b, at, v);
+  return b;
+}
+
 std::vector<std::vector<int>> PaletteIndices(const Bitmap& bmp) {
   std::vector<std::vector<int>> rows;
   for (int y = 0; y < bmp.Height(); ++y) {
@@ -122,6 +130,27 @@ TEST(BmpUncompressed, Palette8BitRowsArePaddedBottomUpOrTopDown) {
   EXPECT_EQ(bmp.Pixel(2, 0), clBlack);
 }
 
+TEST(BmpUncompressed, Palette4BitPixelsTakeHighNibbleFirstInPaddedRows) {
+  // 3 pixels wide: two bytes of pixels and two of padding per row; the odd
+  // pixel's low nibble is unused.
+  const Bytes rows = {0x12, 0x3F, 0xAA, 0xAA, 0x45, 0x6F, 0xBB, 0xBB};
+  Bitmap bmp;
+  ASSERT_TRUE(DecodeBmp(MakeBmp(3, 2, 4, 0, rows, 16), bmp));
+  EXPECT_EQ(bmp.Format(), PixelFormat::pf24bit);
+  EXPECT_EQ(PaletteIndices(bmp), (std::vector<std::vector<int>>{{4, 5, 6}, {1, 2, 3}}));
+  ASSERT_TRUE(DecodeBmp(MakeBmp(3, -2, 4, 0, rows, 16), bmp));
+  EXPECT_EQ(PaletteIndices(bmp), (std::vector<std::vector<int>>{{1, 2, 3}, {4, 5, 6}}));
+  // A palette of 0 entries means all 16; a shorter one leaves the rest black.
+  ASSERT_TRUE(DecodeBmp(Patched(MakeBmp(3, 2, 4, 0, rows, 16), 46, 0), bmp));
+  EXPECT_EQ(bmp.Pixel(2, 0), PalColor(6));
+  ASSERT_TRUE(DecodeBmp(MakeBmp(3, 2, 4, 0, rows, 5), bmp));
+  EXPECT_EQ(bmp.Pixel(0, 0), PalColor(4));
+  EXPECT_EQ(bmp.Pixel(1, 0), clBlack);
+  // A 16-colour picture with a larger palette count reads only its 16 entries.
+  ASSERT_TRUE(DecodeBmp(MakeBmp(3, 2, 4, 0, rows, 20), bmp));
+  EXPECT_EQ(bmp.Pixel(2, 0), PalColor(6));
+}
+
 TEST(BmpUncompressed, TrueColourRowsArePaddedBottomUpOrTopDown) {
   // 3 pixels of blue, green, red bytes and 3 bytes of padding per row.
   const Bytes rows = {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0xEE, 0xEE, 0xEE,
@@ -142,14 +171,6 @@ struct RefusedCase {
   Bytes file;
 };
 
-Bytes Patched(Bytes b, size_t at, uint32_t v, int width = 4) {
-  if (width == 2)
-    Put16(b, at, static_cast<uint16_t>(v));
-  else
-    Put32(b, at, v);
-  return b;
-}
-
 Bytes Truncated(Bytes b, size_t by) {
   b.resize(b.size() - by);
   return b;
@@ -158,6 +179,7 @@ Bytes Truncated(Bytes b, size_t by) {
 const Bytes kTrue2x2 = MakeBmp(2, 2, 24, 0, Bytes(16, 0x40));
 const Bytes kPal2x2 = MakeBmp(2, 2, 8, 0, Bytes(8, 1), 256);
 const Bytes kRle2x2 = MakeBmp(2, 2, 8, 1, {2, 1, 0, 0, 2, 1, 0, 1}, 256);
+const Bytes kNibble2x2 = MakeBmp(2, 2, 4, 0, Bytes(8, 0x12), 16);
 
 class BmpRefused : public testing::TestWithParam<RefusedCase> {};
 
@@ -176,9 +198,13 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"NegativeWidth", Patched(kTrue2x2, 18, 0xFFFFFFFE)},
                     RefusedCase{"ZeroHeight", Patched(kTrue2x2, 22, 0)},
                     RefusedCase{"MinimalHeight", Patched(kTrue2x2, 22, 0x80000000)},
-                    RefusedCase{"FourBits", Patched(kPal2x2, 28, 4, 2)},
+                    RefusedCase{"TwoBits", Patched(kPal2x2, 28, 2, 2)},
+                    RefusedCase{"Rle4", Patched(kNibble2x2, 30, 2)},
+                    RefusedCase{"FourBitsAsRle8", Patched(kNibble2x2, 30, 1)},
+                    RefusedCase{"FourBitsDataCut", Truncated(kNibble2x2, 4)},
+                    RefusedCase{"FourBitsPaletteCut", Bytes(kNibble2x2.begin(), kNibble2x2.begin() + 54 + 60)},
                     RefusedCase{"ThirtyTwoBits", Patched(kTrue2x2, 28, 32, 2)},
-                    RefusedCase{"Rle4", Patched(kPal2x2, 30, 2)},
+                    RefusedCase{"EightBitsAsRle4", Patched(kPal2x2, 30, 2)},
                     RefusedCase{"TrueColourRle", Patched(kTrue2x2, 30, 1)},
                     RefusedCase{"RleTopDown", Patched(kRle2x2, 22, 0xFFFFFFFE)},
                     RefusedCase{"TrueColourDataCut", Truncated(kTrue2x2, 3)},

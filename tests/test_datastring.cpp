@@ -201,3 +201,65 @@ TEST(OptionString, SystemColourGetsEightDigitsAndRulerFollowsTheView) {
   t.SetOptionString("BoardSize=9;");
   EXPECT_EQ(t.ViewRect(), (TRect{1, 1, 10, 10}));
 }
+
+// A setup stone taken by a move keeps its whole point: the capture gives it
+// back with its mark or label when undone, and the string still holds it.
+TEST_F(EditorBoard, CapturedSetupStoneSurvives) {
+  struct Case {
+    const char* name;
+    shShape shape;
+    const char* label;
+    int32_t number;
+    const char* entry;
+  };
+  const Case cases[] = {
+      {"plain", shNone, "", 0, "S1=1,1,1,0,;"},
+      {"triangle", shTriangle, "", 0, "S1=1,1,1,2,;"},
+      {"number label", shNone, "7", 0, "S1=1,1,1,0,7;"},
+      {"move number", shNone, "", 12, "S1=1,1,1,0,12;"},
+  };
+  for (const Case& c : cases) {
+    t.ClearGame(false);
+    t.SetPoint(1, 1, stBlack, c.shape, c.label, true);
+    if (c.number) t.Stone(1, 1)->SetStoneOrderNo(c.number);
+    t.SetStartStoneType(stWhite);
+    t.PlayMove(2, 1, 0, true);
+    t.PlayMove(10, 10, 0, true);
+    t.PlayMove(1, 2, 0, true);
+    ASSERT_EQ(At(1, 1), stNone) << c.name;
+
+    const std::string data = t.GetDataString();
+    EXPECT_EQ(data, std::string("P=W,1;V=1,1,20,20;") + c.entry + "O1=W,2,1;O2=B,10,10;O3=W,1,2;D3=B,1,1;")
+        << c.name;
+    for (int pass = 0; pass < 2; ++pass) {
+      // The board it was played on, then a board that read the string.
+      if (pass == 1) t.SetDataString(data);
+      EXPECT_EQ(At(1, 1), stNone) << c.name;
+      t.SetOrderNo(0);
+      const ZBadukStone& p = *t.Stone(1, 1);
+      EXPECT_EQ(p.StoneType(), stBlack) << c.name;
+      EXPECT_EQ(p.StoneShape(), c.shape) << c.name;
+      // A move number travels as the label of its S entry.
+      const bool numberAsLabel = pass == 1 && c.number != 0;
+      EXPECT_EQ(p.StoneChar(), numberAsLabel ? std::to_string(c.number) : c.label) << c.name;
+      EXPECT_EQ(p.StoneOrderNo(), numberAsLabel ? 0 : c.number) << c.name;
+      EXPECT_TRUE(p.Preset()) << c.name;
+    }
+    EXPECT_EQ(t.GetDataString(), data) << c.name;
+    // Cutting the capture gives the point back too.
+    t.SetOrderNum(2);
+    EXPECT_EQ(t.Stone(1, 1)->StoneShape(), c.shape) << c.name;
+    EXPECT_EQ(t.Stone(1, 1)->StoneChar(), c.number ? std::to_string(c.number) : c.label) << c.name;
+  }
+}
+
+// Strings written before the captured setup stone was kept read as they did.
+TEST_F(EditorBoard, OlderStringWithoutTheCapturedSetupStone) {
+  const char* data = "P=W,1;V=1,1,20,20;O1=W,2,1;O2=B,10,10;O3=W,1,2;D3=B,1,1;";
+  t.SetDataString(data);
+  EXPECT_EQ(At(1, 1), stNone);
+  EXPECT_EQ(t.DeadBlack(), 1);
+  t.SetOrderNo(0);
+  EXPECT_EQ(At(1, 1), stBlack);  // a D entry on an empty point restores a plain stone
+  EXPECT_FALSE(t.Stone(1, 1)->Preset());
+}

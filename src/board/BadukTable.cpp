@@ -140,6 +140,7 @@ void ZBadukTable::ClearGame(bool keepSetup) {
     }
     FMoveList.pop_back();
   }
+  FRemovedLabels.clear();
   if (!keepSetup) {
     if (FHasParent) {
       for (int32_t x = 1; x <= 19; ++x) {

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "board/BadukStone.h"
 #include "board/Types.h"
@@ -29,9 +30,11 @@ struct ZMoveRecord {
   int16_t StoneNo = 0;
   int16_t MoveNo = 0;
   int16_t Seconds = 0;
-  // Removal only: the captured stone was a setup stone, so it gets Preset
-  // back when the capture is undone.
+  // Removal only: the rest of the captured point, given back with the stone
+  // when the capture is undone (a setup stone keeps its mark and label).
   bool WasPreset = false;
+  shShape Shape = shNone;
+  uint32_t TextRef = 0;  // 1-based into the table's removed labels; 0 none
 };
 
 class ZBadukTable {
@@ -137,6 +140,8 @@ class ZBadukTable {
   ZBadukStone* FindMoveStone(int32_t n);
   const ZMoveRecord* FindLastPutRecord(int32_t x, int32_t y) const;
   const std::deque<ZMoveRecord>& MoveList() const { return FMoveList; }
+  // The label a removal record took off its point; empty for none.
+  const std::string& RemovedLabel(const ZMoveRecord& r) const;
 
   // Rules.
   ZMoveRecord* PlayMove(int32_t x, int32_t y, int32_t seconds, bool checkRules);
@@ -262,6 +267,8 @@ class ZBadukTable {
   int32_t FKoOrderNo = 0;
   TPoint FKoPoint;
   std::deque<ZMoveRecord> FMoveList;
+  // Labels of captured points; few, so they live beside the records.
+  std::vector<std::string> FRemovedLabels;
   ZBadukError FLastError = erNone;
 
   TColor FColor = clWindow;

@@ -40,6 +40,11 @@ ZMoveRecord* ZBadukTable::AddMoveRecord(uint8_t kind, int32_t x, int32_t y, stTy
     ZBadukStone& p = At(x, y);
     r.StoneNo = static_cast<int16_t>(p.StoneOrderNo());
     r.WasPreset = p.Preset();
+    r.Shape = p.StoneShape();
+    if (!p.StoneChar().empty()) {
+      FRemovedLabels.push_back(p.StoneChar());
+      r.TextRef = static_cast<uint32_t>(FRemovedLabels.size());
+    }
     p.SetStoneType(stNone);
   }
   r.StoneType = stoneType;
@@ -57,7 +62,15 @@ ZMoveRecord* ZBadukTable::AddMoveRecord(uint8_t kind, int32_t x, int32_t y, stTy
 void ZBadukTable::RestoreStone(const ZMoveRecord& r) {
   ZBadukStone& p = At(r.X, r.Y);
   p.PlaceStone(r.StoneType, r.StoneNo);
+  // A point holds a shape or a label, never both.
+  if (r.Shape != shNone) p.SetStoneShape(r.Shape);
+  else if (r.TextRef != 0) p.SetStoneChar(RemovedLabel(r));
   if (r.WasPreset) p.SetPreset(true);
+}
+
+const std::string& ZBadukTable::RemovedLabel(const ZMoveRecord& r) const {
+  static const std::string none;
+  return r.TextRef != 0 && r.TextRef <= FRemovedLabels.size() ? FRemovedLabels[r.TextRef - 1] : none;
 }
 
 void ZBadukTable::SetOrderNo(int32_t value) {
@@ -135,6 +148,7 @@ void ZBadukTable::SetOrderNum(int32_t value) {
     }
     FOrderNo = r.MoveNo - 1;
     SetMarkingNo(FOrderNo);
+    if (r.TextRef != 0 && r.TextRef == FRemovedLabels.size()) FRemovedLabels.pop_back();
     FMoveList.pop_back();
     if (OnDelStone) OnDelStone(this, r.X, r.Y, typ);
   }

@@ -69,7 +69,10 @@ void TTavolin::Resized() {
 // ---- game members ----
 
 std::u16string TTavolin::GetData() { return Wide(FMainForm->Table().GetDataString()); }
-void TTavolin::SetData(std::u16string_view value) { FMainForm->Table().SetDataString(Narrow(value)); }
+void TTavolin::SetData(std::u16string_view value) {
+  FMainForm->Table().SetDataString(Narrow(value));
+  FMainForm->SyncMoveList();
+}
 std::u16string TTavolin::GetInfo() { return Wide(FMainForm->GetInfoString()); }
 void TTavolin::SetInfo(std::u16string_view value) { FMainForm->SetInfoString(Narrow(value)); }
 std::u16string TTavolin::GetText() { return Wide(FMainForm->GetCommentText()); }

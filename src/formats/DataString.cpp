@@ -1,5 +1,6 @@
 // The Data string: the whole game as ";"-ended P, V, S, O and D entries.
 
+#include <array>
 #include <string>
 
 #include "board/BadukTable.h"
@@ -17,15 +18,14 @@ void AppendInt(std::string& out, int32_t v) { out += std::to_string(v); }
 // The format has no escaping: a label's ";" or "," would end its entry or
 // field early and could let the rest read as entries of its own. Such bytes
 // are left out, so the label reads back without them and nothing else changes.
-std::string EntryText(const ZBadukStone& p) {
-  if (p.StoneChar().empty()) {
+std::string EntryText(stType type, const std::string& label, int32_t orderNo) {
+  if (label.empty()) {
     // A setup stone's move number has no field of its own; carried as its label.
-    if ((p.StoneType() == stBlack || p.StoneType() == stWhite) && p.StoneOrderNo() != 0)
-      return std::to_string(p.StoneOrderNo());
+    if ((type == stBlack || type == stWhite) && orderNo != 0) return std::to_string(orderNo);
     return {};
   }
   std::string text;
-  for (char c : p.StoneChar())
+  for (char c : label)
     if (c != ';' && c != ',') text += c;
   return text;
 }
@@ -54,24 +54,37 @@ std::string ZBadukTable::GetDataString() {
   AppendInt(out, FViewRect.Bottom);
   out += ';';
 
+  // The setup as it was before the moves: a setup stone that a move captured
+  // is written from the record of its capture, ahead of the D entry that
+  // takes it off again, so it survives a round trip.
+  std::array<std::array<const ZMoveRecord*, kGridSize + 1>, kGridSize + 1> captured{};
+  for (const ZMoveRecord& r : FMoveList) {
+    if (r.Kind != 0 && r.WasPreset && OnBoard(r.X, r.Y) && !captured[r.X][r.Y]) captured[r.X][r.Y] = &r;
+  }
   int32_t count = 0;
+  auto entry = [&](int32_t x, int32_t y, stType type, shShape shape, const std::string& text) {
+    out += 'S';
+    AppendInt(out, ++count);
+    out += '=';
+    AppendInt(out, x);
+    out += ',';
+    AppendInt(out, y);
+    out += ',';
+    AppendInt(out, type);
+    out += ',';
+    AppendInt(out, shape);
+    out += ',';
+    out += text;
+    out += ';';
+  };
   for (int32_t y = 1; y <= FBoardSize; ++y) {
     for (int32_t x = 1; x <= FBoardSize; ++x) {
       const ZBadukStone& p = At(x, y);
-      if (p.StoneType() == stNone || !p.Preset()) continue;
-      out += 'S';
-      AppendInt(out, ++count);
-      out += '=';
-      AppendInt(out, x);
-      out += ',';
-      AppendInt(out, y);
-      out += ',';
-      AppendInt(out, p.StoneType());
-      out += ',';
-      AppendInt(out, p.StoneShape());
-      out += ',';
-      out += EntryText(p);
-      out += ';';
+      if (p.StoneType() != stNone && p.Preset()) {
+        entry(x, y, p.StoneType(), p.StoneShape(), EntryText(p.StoneType(), p.StoneChar(), p.StoneOrderNo()));
+      } else if (const ZMoveRecord* r = captured[x][y]) {
+        entry(x, y, r->StoneType, r->Shape, EntryText(r->StoneType, RemovedLabel(*r), r->StoneNo));
+      }
     }
   }
 

@@ -126,12 +126,19 @@ void TFrmTavolinMain::UpdateMoveFields() {
   editWCap_->SetText(Decimal(t.DeadBlack()));
 }
 
-void TFrmTavolinMain::TableChangeOrderNo() { UpdateMoveFields(); }
-
-void TFrmTavolinMain::TableChangeOrderNum() {
-  SyncJumpList(*comboOrderNo_, Table());
+// Both events keep the jump list: clearing a game moves OrderNo without
+// raising the other event.
+void TFrmTavolinMain::TableChangeOrderNo() {
+  SyncMoveList();
   UpdateMoveFields();
 }
+
+void TFrmTavolinMain::TableChangeOrderNum() {
+  SyncMoveList();
+  UpdateMoveFields();
+}
+
+void TFrmTavolinMain::SyncMoveList() { SyncJumpList(*comboOrderNo_, Table()); }
 
 void TFrmTavolinMain::TableTimeTick() {
   infoFields_[4]->SetText(FormatSeconds(Table().TimeBlack()));
@@ -178,7 +185,9 @@ void TFrmTavolinMain::EditStartOrderExecute() {
 void TFrmTavolinMain::EditCutEventExecute() {
   const int32_t answer = ui_.MessageBox(Utf8ToCp949("모든 착수 수순을 삭제하시겠습까 ? "),
                                         Utf8ToCp949("수순 삭제"), mbYesNo | mbIconQuestion);
-  if (answer == idYes) Table().ClearGame(true);
+  if (answer != idYes) return;
+  Table().ClearGame(true);
+  SyncMoveList();
 }
 
 void TFrmTavolinMain::EditZoomInExecute() {
@@ -199,6 +208,10 @@ void TFrmTavolinMain::OpenRecordFile(const std::string& path) {
   // File names are the file system's bytes; the caption shows them as text.
   SetCaption(Utf8ToCp949(path));
   TRecordLoad loaded;
+  struct TSyncAfter {
+    TFrmTavolinMain& form;
+    ~TSyncAfter() { form.SyncMoveList(); }
+  } sync{*this};
   try {
     LoadRecordFile(Table(), path, loaded);
   } catch (const FileError&) {

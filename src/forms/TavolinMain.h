@@ -48,6 +48,10 @@ class TFrmTavolinMain : public TDescribedForm {
   std::string GetCommentText() const;
   void SetCommentText(std::string_view text);
 
+  // The jump list follows the game; the board's events keep it, and so must
+  // whoever replaces the game without a move event (an empty Data string).
+  void SyncMoveList();
+
   // Handlers, run by the actions, buttons and board events of the form.
   void UpdateMoveFields();
   void TableChangeOrderNo();

@@ -82,7 +82,10 @@ TFrmUserBoard::TFrmUserBoard(IUiServices* host) : TDescribedForm(UserBoardDesc()
   t.SetMyStoneType(stNone);
   t.SetInputStatic(false);
   t.SetOptionString("BoardSize=19;BoardColor=WoodColor;ShowOrderNo=1;ShowRuller=1;SoundEnabled=1;");
-  t.OnChangeOrderNo = [this](ZBadukTable*) { comboOrderNo_->SetText(std::to_string(Table().OrderNo())); };
+  t.OnChangeOrderNo = [this](ZBadukTable*) {
+    SyncJumpList(*comboOrderNo_, Table());
+    comboOrderNo_->SetText(std::to_string(Table().OrderNo()));
+  };
   t.OnChangeOrderNum = [this](ZBadukTable*) { SyncJumpList(*comboOrderNo_, Table()); };
 
   auto click = [this](std::string_view name, void (TFrmUserBoard::*handler)()) {
@@ -162,6 +165,7 @@ void TFrmUserBoard::BtnUserBoardClick() {
   source.SetShowStone(false);
   source.SetOrderNo(Table().OrderNo());
   Table().CopyGameFrom(source, true);
+  SyncJumpList(*comboOrderNo_, Table());
   Table().SetInputMode(modeEdit);
   source.SetOrderNo(v);
   source.SetShowStone(true);

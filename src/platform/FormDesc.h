@@ -86,8 +86,9 @@ struct TFontDesc {
   bool Bold = false;
 };
 
-// Shortcuts: the key code in the low byte or two, with modifier bits above.
-enum TShortCutFlag : uint32_t { scShift = 0x2000, scCtrl = 0x4000, scAlt = 0x8000 };
+// Shortcuts: the key code in the low byte, with modifier bits above.
+using TShortCut = uint32_t;
+inline constexpr TShortCut scShift = 0x2000, scCtrl = 0x4000, scAlt = 0x8000;
 enum TKeyCode : uint16_t {
   kcBack = 0x08,
   kcTab = 0x09,
@@ -106,7 +107,6 @@ enum TKeyCode : uint16_t {
   kcDelete = 0x2E,
   kcF1 = 0x70,
 };
-using TShortCut = uint32_t;
 
 struct TCtlDesc {
   TCtlKind Kind = TCtlKind::ckPanel;

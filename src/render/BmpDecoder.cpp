@@ -107,7 +107,10 @@ bool DecodeBmp(std::span<const uint8_t> file, Bitmap& out, const BmpLimits& limi
   if (offBits > file.size()) return false;
 
   const bool rle8 = bitCount == 8 && compression == kBiRle8;
-  if (bitCount == 8) {
+  const bool paletted = bitCount == 4 || bitCount == 8;
+  if (bitCount == 4) {
+    if (compression != kBiRgb) return false;
+  } else if (bitCount == 8) {
     if (compression != kBiRgb && compression != kBiRle8) return false;
     if (rle8 && topDown) return false;  // compressed bitmaps are always bottom-up
   } else if (bitCount == 24) {
@@ -117,8 +120,9 @@ bool DecodeBmp(std::span<const uint8_t> file, Bitmap& out, const BmpLimits& limi
   }
 
   std::array<Bgr, 256> pal{};
-  if (bitCount == 8) {
-    const size_t count = clrUsed == 0 ? 256 : std::min<size_t>(clrUsed, 256);
+  if (paletted) {
+    const size_t maxCount = size_t{1} << bitCount;
+    const size_t count = clrUsed == 0 ? maxCount : std::min<size_t>(clrUsed, maxCount);
     const size_t palAt = kFileHeaderSize + infoSize;
     if (palAt > file.size() || (file.size() - palAt) / 4 < count) return false;
     for (size_t i = 0; i < count; ++i) pal[i] = {file[palAt + 4 * i], file[palAt + 4 * i + 1], file[palAt + 4 * i + 2]};
@@ -146,6 +150,9 @@ bool DecodeBmp(std::span<const uint8_t> file, Bitmap& out, const BmpLimits& limi
     uint8_t* dst = bmp.Row(topDown ? y : height - 1 - y);
     if (bitCount == 24) {
       std::copy(src, src + rowBytes, dst);  // both are blue, green, red
+    } else if (bitCount == 4) {
+      // Two pixels a byte, the left one in the high nibble.
+      for (int32_t x = 0; x < width; ++x) Put(dst, x, pal[(src[x / 2] >> ((x & 1) ? 0 : 4)) & 0x0F]);
     } else {
       for (int32_t x = 0; x < width; ++x) Put(dst, x, pal[src[x]]);
     }

@@ -1,7 +1,8 @@
 #pragma once
-// Reads device-independent bitmap files: 8 bits per pixel with a palette,
-// uncompressed or RLE-8, and 24 bits per pixel uncompressed, stored bottom-up
-// or top-down. Everything else, and anything malformed, is refused.
+// Reads device-independent bitmap files: 4 bits per pixel with a palette,
+// uncompressed; 8 bits per pixel with a palette, uncompressed or RLE-8; and 24
+// bits per pixel uncompressed; stored bottom-up or top-down. Everything else,
+// and anything malformed, is refused.
 
 #include <cstdint>
 #include <span>

@@ -1,0 +1,301 @@
+// The main editor form: navigation, the jump box and its list, auto-play, the
+// tool strip's actions, options and the help panel.
+#include <gtest/gtest.h>
+
+#include "board/BadukTable.h"
+#include "forms/BoardControl.h"
+#include "forms/TavolinMain.h"
+#include "forms_helpers.h"
+#include "platform/FormControls.h"
+#include "board_helpers.h"
+
+namespace pel::test {
+namespace {
+
+// Ten moves without captures: columns 1..10 on row 1 and row 3 alternately.
+std::string TenMoves() {
+  std::string data;
+  for (int i = 1; i <= 10; ++i) {
+    data += "O" + std::to_string(i) + "=" + (i % 2 ? "B," : "W,") + std::to_string(i) + (i % 2 ? ",1;" : ",3;");
+  }
+  return data;
+}
+
+class MainForm : public ::testing::Test {
+ protected:
+  TFakeHost host;
+  TFrmTavolinMain form{&host};
+  ZBadukTable& table = form.Table();
+  TComboBox& jump = form.Part<TComboBox>("ComboOrderNo");
+  TComboBox& autoPlay = form.Part<TComboBox>("ComboAutoPlay");
+  TTimerControl& timer = form.Part<TTimerControl>("TimerAutoPlay");
+
+  void Run(std::string_view action) { form.Part<TAction>(action).Execute(); }
+  std::string Field(std::string_view name) { return form.Part<TEdit>(name).Text(); }
+};
+
+TEST_F(MainForm, NavigationAndGoBack) {
+  struct Step {
+    std::string_view action;
+    int32_t orderNo, orderNum;
+  };
+  // Shown at move 4 of 10.
+  const Step steps[] = {
+      {"GoNext", 5, 10}, {"GoPrev", 4, 10},  {"GoBack", 10, 10}, {"GoBack", 9, 9},  {"GoFirst", 1, 9},
+      {"GoPrev", 0, 9},  {"GoPrev", 0, 9},   {"GoLast", 9, 9},   {"GoNext", 9, 9},  {"GoBack", 8, 8},
+  };
+  table.SetDataString(TenMoves());
+  table.SetOrderNo(4);
+  for (const Step& s : steps) {
+    Run(s.action);
+    EXPECT_EQ(table.OrderNo(), s.orderNo) << s.action;
+    EXPECT_EQ(table.OrderNum(), s.orderNum) << s.action;
+  }
+  // A disabled board deletes nothing.
+  form.TableControl().SetEnabled(false);
+  Run("GoBack");
+  EXPECT_EQ(table.OrderNum(), 8);
+}
+
+TEST_F(MainForm, ShortcutsRunTheActionsWhateverHasTheFocus) {
+  table.SetDataString(TenMoves());
+  form.SetActiveControl(&form.Part<TMemo>("MemoText"));
+  EXPECT_TRUE(form.HandleKey(scCtrl | kcUp));
+  EXPECT_EQ(table.OrderNo(), 1);
+  EXPECT_TRUE(form.HandleKey(scCtrl | kcRight));
+  EXPECT_EQ(table.OrderNo(), 2);
+  EXPECT_TRUE(form.HandleKey(scCtrl | kcDown));
+  EXPECT_EQ(table.OrderNo(), 10);
+  EXPECT_FALSE(form.HandleKey(kcRight));
+}
+
+TEST_F(MainForm, MoveFieldsFollowTheBoard) {
+  // White's stone at 2,1 is taken by Black's fifth move.
+  Play(table, {{1, 1}, {2, 1}, {3, 1}, {10, 10}, {2, 2}});
+  EXPECT_EQ(Field("EditOrderNo"), "5");
+  EXPECT_EQ(jump.Text(), "5");
+  EXPECT_EQ(Field("EditTNum"), "5");
+  EXPECT_EQ(Field("EditBCap"), "1");  // white stones taken by Black
+  EXPECT_EQ(Field("EditWCap"), "0");
+  Run("GoFirst");
+  EXPECT_EQ(Field("EditOrderNo"), "1");
+  EXPECT_EQ(Field("EditBCap"), "0");
+}
+
+TEST_F(MainForm, JumpBoxTexts) {
+  struct Case {
+    std::string text;
+    int32_t expected;
+    bool error;
+  };
+  const Case cases[] = {
+      {"7", 7, false}, {"12", 3, false},  // beyond the game: nothing
+      {"abc", 3, false}, {"", 3, false},   {" 7", 3, false}, {"+6", 6, false},
+      {"-", 3, true},  {"1-2", 3, true},  {"0", 0, false},
+  };
+  table.SetDataString(TenMoves());
+  for (const Case& c : cases) {
+    table.SetOrderNo(3);
+    host.Errors.clear();
+    jump.UserText(c.text);
+    EXPECT_EQ(table.OrderNo(), c.expected) << "'" << c.text << "'";
+    EXPECT_EQ(host.Errors.size(), c.error ? 1u : 0u) << "'" << c.text << "'";
+  }
+}
+
+TEST_F(MainForm, JumpListHoldsEveryMoveNumberOfTheGame) {
+  auto items = [&] {
+    std::string s;
+    for (const auto& i : jump.Items()) s += i + ",";
+    return s;
+  };
+  table.SetDataString("O1=B,4,4;O2=W,16,16;O3=B,16,4;");
+  EXPECT_EQ(items(), "1,2,3,");
+  // A refused suicide adds no move and keeps the list.
+  table.SetDataString("O1=B,2,1;O2=W,5,5;O3=B,1,2;");
+  table.PlayMove(1, 1, 0, true);
+  EXPECT_EQ(table.OrderNum(), 3);
+  EXPECT_EQ(items(), "1,2,3,");
+  // Deleting moves drops their numbers; a second game replaces the list.
+  Run("GoBack");
+  EXPECT_EQ(items(), "1,2,");
+  table.SetDataString("P=W,5;O5=W,4,4;O6=B,5,5;O7=W,6,6;O8=B,7,7;");
+  EXPECT_EQ(items(), "5,6,7,8,");
+  host.Answers = {idYes};
+  Run("EditCutEvent");
+  EXPECT_EQ(items(), "");
+}
+
+TEST_F(MainForm, AutoPlay) {
+  table.SetDataString(TenMoves());
+  table.SetOrderNo(2);
+  // "0" steps once and never ticks.
+  autoPlay.UserSelect(0);
+  EXPECT_EQ(table.OrderNo(), 3);
+  timer.Fire();
+  EXPECT_EQ(table.OrderNo(), 3);
+  // "0.5" steps at once and every 500 ms; the end clears the box and stops.
+  autoPlay.UserSelect(1);
+  EXPECT_EQ(timer.Interval(), 500);
+  EXPECT_TRUE(timer.Enabled());
+  EXPECT_EQ(table.OrderNo(), 4);
+  for (int i = 0; i < 10; ++i) timer.Fire();
+  EXPECT_EQ(table.OrderNo(), 10);
+  EXPECT_FALSE(timer.Enabled());
+  EXPECT_EQ(autoPlay.ItemIndex(), -1);
+  EXPECT_EQ(autoPlay.Text(), "");
+  // At the last move any interval clears the box at once.
+  autoPlay.UserSelect(7);
+  EXPECT_EQ(timer.Interval(), 10000);
+  EXPECT_FALSE(timer.Enabled());
+  EXPECT_EQ(autoPlay.Text(), "");
+  // An empty selection stops a running timer.
+  table.SetOrderNo(1);
+  autoPlay.UserSelect(2);
+  EXPECT_TRUE(timer.Enabled());
+  autoPlay.UserSelect(-1);
+  EXPECT_FALSE(timer.Enabled());
+}
+
+TEST_F(MainForm, StartOrderIsRefusedWhileMovesExist) {
+  table.SetDataString("O1=B,4,4;");
+  Run("EditStartOrder");
+  ASSERT_EQ(host.Boxes.size(), 1u);
+  EXPECT_EQ(host.Boxes[0].Text, "시작 수순 설정은 수순이 없을 때 가능합니다.");
+  EXPECT_EQ(host.Boxes[0].Flags, mbOK | mbIconInformation);
+  EXPECT_TRUE(host.Dialogs.empty());
+}
+
+TEST_F(MainForm, StartOrderDialogSetsColourAndNumber) {
+  struct Case {
+    int colour;
+    std::string number;
+    bool ok;
+    stType type;
+    int32_t start;
+  };
+  const Case cases[] = {
+      {1, "50", true, stWhite, 50},   {0, "7", true, stBlack, 7},     {1, "2000", true, stWhite, 999},
+      {1, "abc", true, stWhite, 1},   {1, "50", false, stBlack, 1},
+  };
+  for (const Case& c : cases) {
+    table.SetStartStoneType(stBlack);
+    table.SetStartOrderNo(1);
+    host.Modal.push_back([&](TForm& f) {
+      auto& dialog = dynamic_cast<TDescribedForm&>(f);
+      // It always opens on Black first and move 1.
+      EXPECT_EQ(dialog.Part<TRadioGroup>("RadioType").ItemIndex(), 0);
+      EXPECT_EQ(dialog.Part<TSpinEdit>("SpinOrderNo").Value(), 1);
+      dialog.Part<TRadioGroup>("RadioType").SetItemIndex(c.colour);
+      dialog.Part<TSpinEdit>("SpinOrderNo").UserText(c.number);
+      dialog.Part<TButtonControl>(c.ok ? "BitBtn1" : "BitBtn2").Click();
+    });
+    Run("EditStartOrder");
+    EXPECT_EQ(table.StartStoneType(), c.type) << c.number;
+    EXPECT_EQ(table.StartOrderNo(), c.start) << c.number;
+  }
+  EXPECT_EQ(host.Dialogs.size(), std::size(cases));
+  EXPECT_EQ(host.Dialogs[0], "FrmStartOrder");
+}
+
+TEST_F(MainForm, DeleteAllAsksFirst) {
+  table.SetDataString("S1=1,1,1,0,;O1=B,4,4;O2=W,5,5;");
+  host.Answers = {idNo};
+  Run("EditCutEvent");
+  ASSERT_EQ(host.Boxes.size(), 1u);
+  EXPECT_EQ(host.Boxes[0].Caption, "수순 삭제");
+  EXPECT_EQ(host.Boxes[0].Text, "모든 착수 수순을 삭제하시겠습까 ? ");
+  EXPECT_EQ(host.Boxes[0].Flags, mbYesNo | mbIconQuestion);
+  EXPECT_EQ(table.OrderNum(), 2);
+  host.Answers = {idYes};
+  Run("EditCutEvent");
+  EXPECT_EQ(table.OrderNum(), 0);
+  EXPECT_EQ(table.Stone(1, 1)->StoneType(), stBlack);  // the setup stays
+}
+
+TEST_F(MainForm, ZoomInSelectsAndZoomOutShowsAll) {
+  TBoardControl& board = form.TableControl();
+  Run("EditZoomIn");
+  EXPECT_TRUE(table.ZoomArmed());
+  const TRect a = table.CellRect(2, 2), b = table.CellRect(6, 5);
+  board.MouseDown(TMouseButton::mbLeft, a.Left + 1, a.Top + 1, 0);
+  board.MouseMove(b.Left + 1, b.Top + 1, 0);
+  board.MouseUp(TMouseButton::mbLeft, b.Left + 1, b.Top + 1, 0);
+  EXPECT_FALSE(table.ZoomArmed());
+  EXPECT_EQ(table.ViewRect(), Rect(2, 2, 6, 5));
+  EXPECT_EQ(table.OrderNum(), 0);  // the drag played no move
+  Run("EditZoomOut");
+  EXPECT_EQ(table.ViewRect(), Rect(1, 1, 20, 20));
+}
+
+TEST_F(MainForm, OptionsFlipTheBoardAndTheirChecks) {
+  struct Case {
+    std::string_view action;
+    bool (ZBadukTable::*flag)() const;
+  };
+  const Case cases[] = {{"ShowRuller", &ZBadukTable::ShowRuller},
+                        {"ShowOrderNo", &ZBadukTable::ShowOrderNo},
+                        {"SoundEnabled", &ZBadukTable::SoundEnabled}};
+  for (const Case& c : cases) {
+    auto& action = form.Part<TAction>(c.action);
+    EXPECT_TRUE(action.Checked()) << c.action;
+    EXPECT_TRUE((table.*c.flag)()) << c.action;
+    // Through the pop-up menu and through the action alike.
+    for (int i = 0; i < form.ComponentCount(); ++i) {
+      auto* item = dynamic_cast<TMenuItem*>(form.Components(i));
+      if (item && item->Action() == &action) item->Click();
+    }
+    EXPECT_FALSE(action.Checked()) << c.action;
+    EXPECT_FALSE((table.*c.flag)()) << c.action;
+    action.Execute();
+    EXPECT_TRUE(action.Checked()) << c.action;
+    EXPECT_TRUE((table.*c.flag)()) << c.action;
+  }
+}
+
+TEST_F(MainForm, HelpPanelIsCentredAndCloses) {
+  auto& panel = form.Part<TPanel>("PanelHelp");
+  EXPECT_FALSE(panel.Visible());
+  form.Part<TButtonControl>("ToolButton1").Click();
+  EXPECT_TRUE(panel.Visible());
+  EXPECT_EQ(panel.Left(), -4);
+  EXPECT_EQ(panel.Top(), 25);
+  form.Part<TButtonControl>("BtnCloseHelp").Click();
+  EXPECT_FALSE(panel.Visible());
+  form.SetBounds(0, 0, 474, 350);
+  form.Part<TButtonControl>("ToolButton1").Click();
+  EXPECT_EQ(panel.Left(), -38);
+  EXPECT_EQ(panel.Top(), 16);
+}
+
+TEST_F(MainForm, LayoutFollowsTheSize) {
+  form.SetBounds(0, 0, 474, 350);
+  const TControl& board = form.TableControl();
+  const auto& pages = form.Part<TPageControl>("PageInfo");
+  EXPECT_EQ(Rect(board.Left(), board.Top(), board.Width(), board.Height()), Rect(0, 27, 273, 323));
+  EXPECT_EQ(Rect(pages.Left(), pages.Top(), pages.Width(), pages.Height()), Rect(273, 27, 201, 323));
+  EXPECT_EQ(table.Width(), 273);
+  EXPECT_EQ(table.Height(), 323);
+  // At design size the board has its designed place.
+  form.SetBounds(0, 0, 542, 367);
+  EXPECT_EQ(Rect(board.Left(), board.Top(), board.Width(), board.Height()), Rect(0, 27, 341, 340));
+}
+
+TEST_F(MainForm, StartsOnTheCommentaryPage) {
+  auto& pages = form.Part<TPageControl>("PageInfo");
+  EXPECT_EQ(pages.ActivePage(), &form.Part<TTabSheet>("TabText"));
+  EXPECT_TRUE(form.Part<TAction>("ShowOrderNo").Checked());
+  EXPECT_EQ(table.InputMode(), modeEdit);
+}
+
+TEST_F(MainForm, OpenDialogOffersTheRecordKinds) {
+  host.OpenAnswer.clear();
+  Run("FileOpen");
+  ASSERT_EQ(host.Filters.size(), 1u);
+  EXPECT_TRUE(host.Filters[0].starts_with("모든 기보 파일 (*.bdl;*.bdt;*.bdx;*.bdw;*.bdt.eps;*.mgt;*.sgf)|*.b??;"));
+  EXPECT_NE(host.Filters[0].find("|IGS 바둑 파일 (*.mgt;*.sgf)|*.mgt;*.sgf"), std::string::npos);
+  EXPECT_EQ(form.Caption(), "");  // cancelled: nothing opened
+}
+
+}  // namespace
+}  // namespace pel::test
