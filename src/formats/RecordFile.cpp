@@ -1,8 +1,8 @@
 #include "formats/RecordFile.h"
 
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <ios>
+#include <memory>
 
 #include "board/BadukTable.h"
 #include "formats/GenUtils.h"
@@ -192,7 +192,8 @@ bool TryReadFileBytes(const std::string& fileName, std::vector<uint8_t>& bytes) 
   std::error_code ec;
   const std::filesystem::file_status status = std::filesystem::status(fileName, ec);
   if (ec || std::filesystem::is_directory(status)) return false;
-  std::ifstream in(fileName, std::ios::binary);
+  // C streams: the C++ ones bring their whole locale machinery into the web build.
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(fileName.c_str(), "rb"), &std::fclose);
   if (!in) return false;
   // Read to the end rather than trust a size: pipes and devices have none.
   if (std::filesystem::is_regular_file(status)) {
@@ -200,9 +201,9 @@ bool TryReadFileBytes(const std::string& fileName, std::vector<uint8_t>& bytes) 
     if (!ec && size < (std::uintmax_t{1} << 31)) bytes.reserve(static_cast<size_t>(size));
   }
   char block[65536];
-  while (in.read(block, sizeof block) || in.gcount() > 0)
-    bytes.insert(bytes.end(), block, block + in.gcount());
-  if (in.bad()) {
+  size_t n;
+  while ((n = std::fread(block, 1, sizeof block, in.get())) > 0) bytes.insert(bytes.end(), block, block + n);
+  if (std::ferror(in.get())) {
     bytes.clear();
     return false;
   }
