@@ -54,6 +54,16 @@
     }
   }
 
+  // The core takes up a question's stack again inside this call.
+  function resume(wakeUp, value) {
+    depth++;
+    try {
+      wakeUp(value);
+    } finally {
+      depth--;
+    }
+  }
+
   function utf8(ptr, len) { return utf8Decoder.decode(M.HEAPU8.subarray(ptr, ptr + len)); }
 
   function withUtf8(text, fn) {
@@ -132,8 +142,40 @@
     }
   }
 
+  // The ornament around the board: the browser's JPEG decoder gives its
+  // pixels while the core loads.
+  var BLANK_JPEG = '/*@BLANK@*/';
+
+  function decodeBlank() {
+    var jpeg = base64Bytes(BLANK_JPEG);
+    return createImageBitmap(new Blob([jpeg], { type: 'image/jpeg' }),
+      { colorSpaceConversion: 'none', premultiplyAlpha: 'none' }).then(function (bitmap) {
+      var c = document.createElement('canvas');
+      c.width = bitmap.width;
+      c.height = bitmap.height;
+      var ctx = c.getContext('2d', { willReadFrequently: true });
+      ctx.drawImage(bitmap, 0, 0);
+      var rgba = ctx.getImageData(0, 0, c.width, c.height).data, rgb = new Uint8Array(c.width * c.height * 3);
+      for (var i = 0, j = 0; i < rgba.length; i += 4) {
+        rgb[j++] = rgba[i]; rgb[j++] = rgba[i + 1]; rgb[j++] = rgba[i + 2];
+      }
+      return { jpeg: jpeg, rgb: rgb, width: c.width, height: c.height };
+    }).catch(function () { return null; });
+  }
+
+  function setBlank(blank) {
+    if (!blank) return;
+    var p = M._malloc(blank.jpeg.length), q = M._malloc(blank.rgb.length);
+    M.HEAPU8.set(blank.jpeg, p);
+    M.HEAPU8.set(blank.rgb, q);
+    M._pel_set_blank(p, blank.jpeg.length, q, blank.width, blank.height);
+    M._free(p);
+    M._free(q);
+  }
+
   function ready() {
     if (readyPromise) return readyPromise;
+    var blank = decodeBlank();
     readyPromise = loadWasm().then(function (bytes) {
       return PelmoratCore({
         wasmBinary: bytes, host: host,
@@ -141,6 +183,9 @@
       });
     }).then(function (core) {
       M = core;
+      return blank;
+    }).then(function (b) {
+      setBlank(b);
       fillCodePage();
       M._pel_init(Math.round((window.devicePixelRatio || 1) * 100));
       members = JSON.parse(cString(M._pel_members()));
@@ -982,7 +1027,7 @@
     if (view.overlay.parentNode) view.overlay.parentNode.removeChild(view.overlay);
     // Not inside the call that closed the form: the core takes up its stack after it.
     queueMicrotask(function () {
-      q.wakeUp(view.form.s.mr | 0);
+      resume(q.wakeUp, view.form.s.mr | 0);
       restoreFocus(q.focus);
     });
   }
@@ -1025,7 +1070,7 @@
       var q = question;
       question = null;
       overlay.parentNode.removeChild(overlay);
-      wakeUp(result);
+      resume(wakeUp, result);
       restoreFocus(q.focus);
     }
     var first = null;
@@ -1062,7 +1107,7 @@
       if (input.parentNode) input.parentNode.removeChild(input);
       var q = question;
       question = null;
-      wakeUp(size);
+      resume(wakeUp, size);
       if (q) restoreFocus(q.focus);
     }
     // Browsers without the cancel event: the page gets the focus back with no file.
@@ -1310,6 +1355,9 @@
     queueMicrotask(function () {
       delete paintsQueued[h];
       call(M._pel_board_paint, h);
+      // The editor's board is what the surface paints: OnPaint for the page.
+      var p = parts[h], control = p && controls[p.view.parentForm];
+      if (control) call(M._pel_surface, control.h, 5, 0);
     });
   }
 

@@ -14,6 +14,7 @@
 #include "Json.h"
 #include "WebBoardWindow.h"
 #include "WebControl.h"
+#include "WebMedia.h"
 #include "WebGlyphs.h"
 #include "WebServices.h"
 #include "board/BadukStone.h"
@@ -90,6 +91,13 @@ EMSCRIPTEN_KEEPALIVE void pel_init(int32_t ratio) {
   SetDefaultGlyphs(&gGlyphs);
   SetDefaultSound(&gSound);
   SetDefaultUiServices(&gUi);
+}
+
+// The ornament as the page's browser decoded it (before the first board).
+EMSCRIPTEN_KEEPALIVE void pel_set_blank(const uint8_t* jpeg, int32_t jpegLen, const uint8_t* rgb, int32_t width,
+                                        int32_t height) {
+  const auto pixels = static_cast<size_t>(width) * static_cast<size_t>(height) * 3;
+  SetBlankPicture({jpeg, static_cast<size_t>(jpegLen)}, {rgb, pixels}, width, height);
 }
 
 EMSCRIPTEN_KEEPALIVE void pel_set_ratio(int32_t ratio) { SetPixelRatio(ratio); }

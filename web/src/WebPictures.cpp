@@ -5,26 +5,17 @@
 
 #include <cstdint>
 
-#if __has_include("render/Pictures.h")
 #include "render/Pictures.h"
-#define PELMORAT_HAVE_PICTURES 1
-#endif
 
 extern "C" {
 
 // kind 0: a picture by its id; 1: an image-list entry. size gets width and
 // height (0 x 0 for none); the pixels stay valid until the next call.
 EMSCRIPTEN_KEEPALIVE const uint8_t* pel_picture(int32_t kind, int32_t id, int32_t* size) {
-  size[0] = size[1] = 0;
-#ifdef PELMORAT_HAVE_PICTURES
   static pel::RgbaPicture picture;
   picture = kind == 0 ? pel::PictureRgba(static_cast<pel::TPictureId>(id)) : pel::ToolImageRgba(id);
   size[0] = picture.Width;
   size[1] = picture.Height;
   return picture.Rgba.data();
-#else
-  (void)kind, (void)id;
-  return nullptr;
-#endif
 }
 }

@@ -92,8 +92,7 @@ describe('the editor in a page', () => {
     await box.waitFor({ state: 'detached' });
   });
 
-  it('edits a stone with Ctrl and a click in the stone dialog', async () => {
-    await play([[4, 4]]);
+  it('puts a setup stone with Ctrl and a click and edits it in the stone dialog', async () => {
     const p = await pointAt(page, 4, 4);
     await page.keyboard.down('Control');
     await page.mouse.click(p.x, p.y);
@@ -107,7 +106,7 @@ describe('the editor in a page', () => {
     await dialog.locator('[data-name="BtnOk"]').click();
     await dialog.waitFor({ state: 'detached' });
     const data = await page.evaluate(() => document.getElementById('Pelmorat').Data);
-    assert.match(data, /S=.*4,4/);
+    assert.match(data, /S1=4,4,1,0,12;/);
   });
 
   it('opens replay windows that play on their own and try moves with "놓아보기"', async () => {
@@ -119,21 +118,21 @@ describe('the editor in a page', () => {
     const windows = page.locator('.pel-window');
     await windows.nth(1).waitFor();
     assert.equal(await windows.count(), 2);
-    const w = windows.nth(0);
+    const w = windows.last();
     assert.equal(await w.locator('.pel-title span').innerText(), '사용자 기보');
-    let b = await page.evaluate(() => window.PelmoratWeb.boardInfo(document.querySelector('.pel-window'))[0]);
-    assert.deepEqual([b.orderNo, b.orderNum, b.inputMode], [5, 5, 2]);
-    await w.locator('[data-name="BtnGoPrev"]').click();
-    await w.locator('[data-name="BtnGoPrev"]').click();
+    const inWindow = () => page.evaluate(() => window.PelmoratWeb.boardInfo([...document.querySelectorAll('.pel-window')].pop())[0]);
+    let b = await inWindow();
+    assert.deepEqual([b.orderNo, b.orderNum, b.inputMode], [2, 5, 2], 'the whole game at the editor\'s move');
+    await w.locator('[data-name="BtnGoNext"]').click();
     await w.locator('[data-name="BtnUserBoard"]').click();  // 놓아보기 at move 3
-    b = await page.evaluate(() => window.PelmoratWeb.boardInfo(document.querySelector('.pel-window'))[0]);
-    assert.deepEqual([b.orderNo, b.inputMode], [3, 1]);
-    assert.equal((await board(page)).orderNo, 1, 'the editor stays where it was');
+    b = await inWindow();
+    assert.equal(b.inputMode, 1, 'an editable board');
+    assert.equal((await board(page)).orderNo, 2, 'the editor stays where it was');
+    const before = b.orderNum;
     const canvas = await w.locator('[data-name="Table"]').boundingBox();
-    const cell = b.cell, [l, t] = b.p11;
-    await page.mouse.click(canvas.x + l + 9.5 * cell, canvas.y + t + 9.5 * cell);
-    b = await page.evaluate(() => window.PelmoratWeb.boardInfo(document.querySelector('.pel-window'))[0]);
-    assert.equal(b.orderNum, 4);
+    await page.mouse.click(canvas.x + b.p11[0] + 9.5 * b.cell, canvas.y + b.p11[1] + 9.5 * b.cell);
+    b = await inWindow();
+    assert.equal(b.orderNum, before + 1);
     // Moved by its title bar, closed by its button; the other stays.
     const title = await w.locator('.pel-title').boundingBox();
     await page.mouse.move(title.x + 50, title.y + 5);

@@ -9,7 +9,7 @@ import path from 'node:path';
 import { ROOT, board, launch, opened, pageHtml, part, startServer, tavolin } from './harness.mjs';
 
 const GAME = 'O1=B,4,4;O2=W,16,16;O3=B,16,4;O4=W,4,16;O5=B,10,10;O6=W,3,3;O7=B,3,4;O8=W,4,3;O9=B,5,3;' +
-  'O10=W,5,4;O11=B,17,17;S=B,10,3,A;S=W,12,12;';
+  'O10=W,5,4;O11=B,17,17;S1=10,3,3,0,A;S2=12,12,2,2,;S3=14,14,1,0,7;';
 
 function snippet(data) {
   return `<OBJECT classid="clsid:7A41C2E5-3D5B-4E8F-9C16-B2F05D8A4E60" id="Pelmorat" width=474 height=350>` +

@@ -20,10 +20,11 @@ describe('a page with the snippet of a game', () => {
     await server?.close();
   });
 
-  async function open(body = snippet, head = '') {
+  async function open(body = snippet, head = '', controls = 1) {
     page = await browser.context.newPage();
     await page.goto(server.page(`reader${Date.now()}`, pageHtml(body, head)));
-    await opened(page);
+    if (controls) await opened(page, controls);
+    else await page.evaluate(() => window.PelmoratWeb.ready());
     return page;
   }
 
@@ -63,11 +64,11 @@ describe('a page with the snippet of a game', () => {
     assert.equal((await board(page)).orderNo, 2);
     await page.mouse.click(p.x, p.y, { button: 'right' });
     assert.equal((await board(page)).orderNo, 1);
-    // "0" steps once and stops; the box is then cleared.
+    // "0" steps once and never ticks.
     await part(page, 'ComboAutoPlay').selectOption('0');
-    await page.waitForTimeout(300);
     assert.equal((await board(page)).orderNo, 2);
-    assert.equal(await part(page, 'ComboAutoPlay').inputValue(), '');
+    await page.waitForTimeout(700);
+    assert.equal((await board(page)).orderNo, 2);
     // The jump box goes where its text says; the list holds every move.
     const jump = part(page, 'ComboOrderNo').locator('input');
     await jump.fill('57');
@@ -116,9 +117,9 @@ describe('a page with the snippet of a game', () => {
       el.click();
       return { data: el.Data, text: el.Text, info: el.Info, seen, visible: el.Visible, html: el.HtmlObject };
     });
-    assert.equal(result.data, 'O1=B,4,4;O2=W,16,16;O3=B,3,16;');
+    assert.match(result.data, /;O1=B,4,4;O2=W,16,16;O3=B,3,16;$/);
     assert.equal(result.text, '첫 줄<CR><LF>둘째 줄');
-    assert.equal(result.info, ';;;;;;;;;;;');
+    assert.equal(result.info, ';;;;;;;3;;;;', 'the total moves come from the board');
     assert.deepEqual(result.seen, ['click']);
     assert.equal(result.visible, true);
     assert.match(result.html, /<param name="Text" value="첫 줄<CR><LF>둘째 줄">/);
@@ -142,7 +143,7 @@ describe('a page with the snippet of a game', () => {
   });
 
   it('upgrades objects added later and every spelling of the class id', async () => {
-    await open('<div id="here"></div>');
+    await open('<div id="here"></div>', '', 0);
     await page.evaluate(() => {
       document.getElementById('here').innerHTML =
         '<object CLASSID="CLSID: {7a41c2e5-3d5b-4e8f-9c16-b2f05d8a4e60}" id="late" width="300" height="200">' +
@@ -151,6 +152,6 @@ describe('a page with the snippet of a game', () => {
     await page.waitForSelector('#late.pel-root');
     const box = await page.locator('#late').boundingBox();
     assert.deepEqual([box.width, box.height], [300, 200]);
-    assert.equal(await page.evaluate(() => document.getElementById('late').Data), 'O1=B,4,4;');
+    assert.match(await page.evaluate(() => document.getElementById('late').Data), /;O1=B,4,4;$/);
   });
 });

@@ -51,20 +51,26 @@ function pictures() {
   return Buffer.concat(fs.readdirSync(dir).sort().map((f) => fs.readFileSync(path.join(dir, f))));
 }
 
-function bytes() {
+async function bytes() {
   const js = fs.readFileSync(path.join(WEB, 'pelmorat.js'));
   const wasm = fs.readFileSync(path.join(WEB, 'pelmorat.wasm'));
-  const host = fs.readFileSync(path.join(ROOT, 'web/pelmorat-host.js'));
+  // The page's own part, minified as the bundle minifies it (the ornament's JPEG left out).
+  const { minify } = await import('terser');
+  const hostSource = fs.readFileSync(path.join(ROOT, 'web/pelmorat-host.js'), 'utf8').replace('/*@BLANK@*/', '');
+  const host = Buffer.from((await minify(hostSource, { compress: { passes: 2 }, mangle: true })).code);
+  const blank = fs.readFileSync(path.join(ROOT, 'src/resources/media/JPG_BLANK.jpg'));
+  const blank64 = Buffer.from(blank.toString('base64'));
   const s = sections(wasm);
   const total = gz(js) + gz(wasm);
   const rows = [
     ['pelmorat.js', js.length, gz(js)],
-    ['  page script (web/pelmorat-host.js)', host.length, gz(host)],
-    ['  core loader (emscripten)', js.length - host.length, gz(js) - gz(host)],
+    ['  page script (web/pelmorat-host.js, minified)', host.length, gz(host)],
+    ['  ornament JPEG (base64)', blank64.length, gz(blank64)],
+    ['  core loader (emscripten, minified)', js.length - host.length - blank64.length, gz(js) - gz(host) - gz(blank64)],
     ['pelmorat.wasm', wasm.length, gz(wasm)],
     ['  code', s.code.length, gz(s.code)],
     ['  data', s.data.length, gz(s.data)],
-    ['    media (wood, stones, ornament, sound)', media().length, gz(media())],
+    ['    media (wood, stones, sound)', media().length, gz(media())],
     ['    pictures (tool images, buttons, help)', pictures().length, gz(pictures())],
   ];
   const noasync = path.join(WEB, 'web/pelmorat-core-noasync.wasm');
@@ -120,7 +126,7 @@ async function firstBoard(runs) {
     `(load average ${os.loadavg()[0].toFixed(1)} on ${os.cpus().length} cores)`);
 }
 
-const total = bytes();
+const total = await bytes();
 if (!process.argv.includes('--bytes-only')) await firstBoard(9);
 if (total > BUDGET) {
   console.error(`the web control loads ${kb(total)} gzipped, over its budget of ${kb(BUDGET)}`);
