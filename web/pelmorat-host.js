@@ -619,9 +619,9 @@
   function buildButton(p, extra) {
     var e = el('button', 'pel-p pel-btn' + extra);
     e.type = 'button';
-    var idx = imageIndexOf(p);
-    var pic = p.d.pic ? picture(0, p.d.pic) : idx >= 0 ? picture(1, idx) : null;
-    if (pic) e.appendChild(pic);
+    // The picture comes with the first state: a tool button shows its action's.
+    p.picture = el('span', '', e);
+    p.picture.style.display = 'contents';
     p.caption = el('span', '', e);
     if (p.d.flags & CF.dropDown) {
       var arrow = el('span', 'pel-arrow', e);
@@ -705,6 +705,11 @@
       var pages = kind === 'pages' ? this : partOf(this.d.parent);
       if (pages) pages.showTabs();
     } else if (/button|bitbtn|speed|tool/.test(kind)) {
+      if (this.picture && !this.picture.firstChild) {
+        var idx = imageIndexOf(this);
+        var pic = this.d.pic ? picture(0, this.d.pic) : idx >= 0 ? picture(1, idx) : null;
+        if (pic) this.picture.appendChild(pic);
+      }
       var a = actionOf(this);
       var down = s.dn || (a && a.s.chk && (this.d.flags & CF.toggle));
       e.classList.toggle('pel-down', !!down);

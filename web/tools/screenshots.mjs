@@ -6,7 +6,7 @@ import { board, launch, opened, part, pointAt, startServer, ROOT } from '../test
 
 const DOCS = path.join(ROOT, 'docs');
 const server = await startServer();
-const browser = await launch({ dpr: 1, viewport: { width: 1060, height: 900 } });
+const browser = await launch({ dpr: 1, viewport: { width: 1060, height: 1500 } });
 try {
   const page = await browser.context.newPage();
   await page.goto(`${server.base}/repo/web/demo/index.html`);
