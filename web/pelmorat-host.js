@@ -108,10 +108,13 @@
   // Served pages fetch pelmorat.wasm; pages opened from disk, where a browser
   // fetches nothing, take pelmorat-wasm.js (or have it inline).
   function loadWasm() {
-    if (window.PelmoratWasm) return Promise.resolve(base64Bytes(window.PelmoratWasm));
-    var fromScript = function () {
-      return loadScript(base + 'pelmorat-wasm.js').then(function () { return base64Bytes(window.PelmoratWasm); });
+    // The browser's own decoder is much faster than a loop over the text.
+    var fromText = function () {
+      return fetch('data:application/wasm;base64,' + window.PelmoratWasm).then(function (r) { return r.arrayBuffer(); })
+        .catch(function () { return base64Bytes(window.PelmoratWasm); });
     };
+    if (window.PelmoratWasm) return fromText();
+    var fromScript = function () { return loadScript(base + 'pelmorat-wasm.js').then(fromText); };
     if (location.protocol === 'file:') return fromScript();
     return fetch(base + 'pelmorat.wasm').then(function (r) {
       if (!r.ok) throw new Error('pelmorat.wasm: ' + r.status);
@@ -177,16 +180,19 @@
     if (readyPromise) return readyPromise;
     var blank = decodeBlank();
     readyPromise = loadWasm().then(function (bytes) {
+      stats.wasmBytes = performance.now();
       return PelmoratCore({
         wasmBinary: bytes, host: host,
         print: function () {}, printErr: function (t) { if (window.console) console.warn('pelmorat: ' + t); }
       });
     }).then(function (core) {
       M = core;
+      stats.instantiated = performance.now();
       return blank;
     }).then(function (b) {
       setBlank(b);
       fillCodePage();
+      stats.codePage = performance.now();
       M._pel_init(Math.round((window.devicePixelRatio || 1) * 100));
       members = JSON.parse(cString(M._pel_members()));
       return api;
@@ -233,7 +239,7 @@
 
   // ---------------------------------------------------------------- glyphs
 
-  var glyphCanvas = null, glyphContext = null;
+  var glyphCanvas = null, glyphContext = null, glyphFont = '';
 
   function glyphCtx() {
     if (!glyphContext) {
@@ -258,8 +264,8 @@
     var out = M.HEAP32, at = info >> 2;
     out[at] = out[at + 1] = out[at + 2] = out[at + 3] = out[at + 4] = 0;
     if (code < 32 || code === 0x7f) return;
-    var ch = String.fromCodePoint(code);
-    ctx.font = height + 'px ' + face.css;
+    var ch = String.fromCodePoint(code), font = height + 'px ' + face.css;
+    if (glyphFont !== font) ctx.font = glyphFont = font;
     var m = ctx.measureText(ch);
     out[at + 4] = Math.round(m.width * scale);
     var left = Math.floor(-m.actualBoundingBoxLeft * scale) - 1;
@@ -271,7 +277,7 @@
     if (glyphCanvas.width < w || glyphCanvas.height < h) {
       glyphCanvas.width = Math.max(glyphCanvas.width, w);
       glyphCanvas.height = Math.max(glyphCanvas.height, h);
-      ctx.font = height + 'px ' + face.css;
+      ctx.font = glyphFont = font;
     }
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.clearRect(0, 0, w, h);
@@ -1297,7 +1303,9 @@
         withUtf16(params[n], function (vp, vn) { M._pel_param(np, vp, vn); });
       });
     });
+    stats.created = stats.created || performance.now();
     call(M._pel_control_restore, handle);
+    stats.restored = stats.restored || performance.now();
     wireSurface(control);
     return root;
   }
@@ -1360,6 +1368,7 @@
     queueMicrotask(function () {
       delete paintsQueued[h];
       call(M._pel_board_paint, h);
+      if (!stats.firstPaint) stats.firstPaint = performance.now();
       // The editor's board is what the surface paints: OnPaint for the page.
       var p = parts[h], control = p && controls[p.view.parentForm];
       if (control) call(M._pel_surface, control.h, 5, 0);
@@ -1407,6 +1416,8 @@
     upgradeAll(document);
     new MutationObserver(function (records) {
       records.forEach(function (r) {
+        // The controls' own elements change all the time; they hold no snippet.
+        if (r.target.closest && r.target.closest('.pel-root,.pel-window,.pel-overlay,.pel-list')) return;
         for (var i = 0; i < r.addedNodes.length; i++) upgradeAll(r.addedNodes[i]);
         for (var j = 0; j < r.removedNodes.length; j++) released(r.removedNodes[j]);
       });

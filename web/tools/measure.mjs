@@ -112,9 +112,14 @@ async function firstBoard(runs) {
     });
     const page = await context.newPage();
     await page.goto('file://' + path.join(tmp, 'page.html'));
-    await page.waitForFunction(() => window.PelmoratWeb && window.PelmoratWeb.stats.firstPixels > 0);
-    const r = await page.evaluate(() => ({ ms: window.PelmoratWeb.stats.firstPixels - window.t0,
-      moves: window.PelmoratWeb.boardInfo()[0].orderNum }));
+    await page.waitForFunction(() => window.PelmoratWeb && window.PelmoratWeb.stats.firstPaint > 0);
+    const r = await page.evaluate(() => {
+      const s = window.PelmoratWeb.stats, t0 = window.t0, at = (t) => Math.round((t - t0) * 10) / 10;
+      return { ms: s.firstPaint - t0, moves: window.PelmoratWeb.boardInfo()[0].orderNum,
+        steps: { script: at(s.scriptStart), bytes: at(s.wasmBytes), instantiated: at(s.instantiated),
+          codePage: at(s.codePage), created: at(s.created), restored: at(s.restored), painted: at(s.firstPaint) } };
+    });
+    if (process.argv.includes('--steps')) console.log(JSON.stringify(r.steps));
     times.push(r.ms);
     moves = r.moves;
     await context.close();
