@@ -68,6 +68,7 @@ TEST(CliRecordFileTest, FailedLoadsSayWhyAndExitWithOne) {
       {dir.Write("bad.bdl", "%%BADUK99"), "기보 화일이 아닙니다."},
       {dir.Path("missing.sgf"), "missing.sgf"},
       {dir.Write("bad.bdx", "[MAIN]\nEVENTNUM=1\nO1=0,x,1\n"), "'x'"},
+      {dir.Write("seven.sgf", "(;SZ[7];B[aa])"), "지원되지 않는 바둑판 크기입니다 (SZ[7])"},
   };
   for (const Case& c : cases) {
     const TRun r = Tavolin({"show", c.file}, dir);
@@ -75,6 +76,15 @@ TEST(CliRecordFileTest, FailedLoadsSayWhyAndExitWithOne) {
     EXPECT_NE(r.err.find(c.message), std::string::npos) << c.file << ": " << r.err;
     EXPECT_EQ(r.out, "") << c.file;
   }
+}
+
+// What a reader skipped is a note, not a failure.
+TEST(CliRecordFileTest, ReaderNotesGoToStderrAndTheLoadSucceeds) {
+  pel::test::TTempDir dir;
+  const TRun r = Tavolin({"show", dir.Write("two.sgf", "(;B[aa];W[bb])(;B[cc])")}, dir);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.err.find("tavolin: 기보의 일부를 읽지 않았습니다: 파일 안의 다른 대국 1개."), std::string::npos) << r.err;
+  EXPECT_NE(r.out.find("OrderNum=2 "), std::string::npos) << r.out;
 }
 
 TEST(CliRecordFileTest, MakeMovesTurnsADiagramIntoMoves) {

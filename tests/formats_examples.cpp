@@ -53,7 +53,8 @@ void ExpectSameGame(const TLoadedExample& a, const TLoadedExample& b, const char
 
 TEST(ExamplesTest, KindsOfOneGameAgree) {
   const TLoadedExample sgf = LoadExample("hanbit.sgf");
-  EXPECT_EQ(sgf.info, Utf8ToCp949(";제12회 한빛배 바둑왕전;;박서진 9단;;이도현 7단;;;2026-03-14;;;"));
+  EXPECT_EQ(sgf.info, Utf8ToCp949(";제12회 한빛배 바둑왕전;결승 3번기 제1국;박서진 9단;;이도현 7단;;;2026-03-14;"
+                                  "서울 한국기원;흑 불계승;"));
   EXPECT_GT(sgf.orderNum, 150);
   EXPECT_GT(sgf.deadBlack + sgf.deadWhite, 0);
   ExpectSameGame(sgf, LoadExample("hanbit.bdl"), "bdl");
@@ -65,7 +66,7 @@ TEST(ExamplesTest, KindsOfOneGameAgree) {
   EXPECT_EQ(part.orderNum, sgf.orderNum);
 
   const TLoadedExample mgt = LoadExample("chungram.mgt");
-  EXPECT_EQ(mgt.info, Utf8ToCp949(";제5회 청람배 신예최강전;;최유나 5단;;정민호 6단;;;2025-11-02;;;"));
+  EXPECT_EQ(mgt.info, Utf8ToCp949(";제5회 청람배 신예최강전;준결승;최유나 5단;;정민호 6단;;;2025-11-02;부산 해운대;백 시간승;"));
   ExpectSameGame(mgt, LoadExample("chungram.bdx"), "bdx");
   EXPECT_GT(mgt.deadBlack + mgt.deadWhite, 0);
 }

@@ -1,11 +1,15 @@
-// Long games replayed through the SGF reader must end in the position and
-// with the capture counts that GNU Go reaches for the same moves.
+// Whole games read by the SGF reader must be played as GNU Go plays the same
+// file: the same moves and passes in order, the same final position and the
+// same capture counts. The games come in every style real writers use
+// (tools/make_sgf_styles.py); where GNU Go cannot read a style, it reads the
+// same game written plainly (sgf-styles/referee/).
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <sstream>
 #include <utility>
@@ -21,6 +25,8 @@ namespace {
 namespace fs = std::filesystem;
 using TPoints = std::set<std::pair<int, int>>;
 
+const std::string kLetters = "ABCDEFGHJKLMNOPQRST";  // GTP columns skip "I"
+
 std::string FindGnugo() {
   for (const char* dir : {"/usr/games", "/usr/bin", "/usr/local/bin", "/usr/local/games"}) {
     const fs::path p = fs::path(dir) / "gnugo";
@@ -29,26 +35,49 @@ std::string FindGnugo() {
   return {};
 }
 
-// GTP vertex ("Q16", columns without "I") to column and row from the top.
-std::pair<int, int> FromVertex(const std::string& v) {
-  static const std::string letters = "ABCDEFGHJKLMNOPQRST";
-  return {static_cast<int>(letters.find(v[0])) + 1, 20 - std::stoi(v.substr(1))};
+// GTP vertex ("Q16") to column and row from the top, and back.
+std::pair<int, int> FromVertex(const std::string& v, int size) {
+  return {static_cast<int>(kLetters.find(v[0])) + 1, size + 1 - std::stoi(v.substr(1))};
 }
+std::string ToVertex(int x, int y, int size) { return kLetters.substr(static_cast<size_t>(x - 1), 1) + std::to_string(size + 1 - y); }
 
-struct TGnugoPosition {
+struct TPlayed {
+  int Size = 0;
+  std::vector<std::string> Moves;  // "B Q16", "W D4", "PASS", in play order
   TPoints Black, White;
   int BlackCaptured = -1;  // stones black took
   int WhiteCaptured = -1;
 };
 
-// One GNU Go run for every game: each file loaded up to, not including,
-// the given move, then its stones and captures listed.
-bool AskGnugo(const std::string& gnugo, const std::vector<std::pair<std::string, int>>& games,
-              std::vector<TGnugoPosition>& out, const test::TTempDir& dir) {
+// GTP answers: each begins with "=" or "?" and ends at an empty line.
+std::vector<std::string> SplitAnswers(const std::string& reply, bool& failed) {
+  std::vector<std::string> answers;
+  std::istringstream lines(reply);
+  bool open = false;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.empty()) {
+      open = false;
+      continue;
+    }
+    if (!open && (line[0] == '=' || line[0] == '?')) {
+      failed = failed || line[0] == '?';
+      answers.push_back(line.size() > 2 ? line.substr(2) : "");
+      open = true;
+    } else if (open) {
+      answers.back() += "\n" + line;
+    }
+  }
+  return answers;
+}
+
+// One GNU Go run for all files.
+bool AskGnugo(const std::string& gnugo, const std::vector<std::string>& files, std::vector<TPlayed>& out,
+              const test::TTempDir& dir) {
+  constexpr size_t kAsked = 7;
   std::string script;
-  for (const auto& [sgf, stopBefore] : games)
-    script += "loadsgf " + sgf + " " + std::to_string(stopBefore) +
-              "\nlist_stones black\nlist_stones white\ncaptures black\ncaptures white\n";
+  for (const std::string& f : files)
+    script += "loadsgf " + f +
+              "\nquery_boardsize\nmove_history\nlist_stones black\nlist_stones white\ncaptures black\ncaptures white\n";
   const std::string commands = dir.Write("commands.gtp", script + "quit\n");
   FILE* pipe = ::popen((gnugo + " --mode gtp < " + commands + " 2>/dev/null").c_str(), "r");
   if (!pipe) return false;
@@ -57,68 +86,83 @@ bool AskGnugo(const std::string& gnugo, const std::vector<std::pair<std::string,
   while (size_t n = std::fread(buf, 1, sizeof buf, pipe)) reply.append(buf, n);
   if (::pclose(pipe) != 0) return false;
 
-  std::vector<std::string> answers;
-  std::istringstream lines(reply);
-  for (std::string line; std::getline(lines, line);) {
-    if (!line.empty() && line[0] == '?') return false;
-    if (!line.empty() && line[0] == '=') answers.push_back(line.size() > 2 ? line.substr(2) : "");
-  }
-  if (answers.size() < games.size() * 5) return false;
-  out.assign(games.size(), {});
-  for (size_t g = 0; g < games.size(); ++g) {
-    const std::string* a = &answers[g * 5];
+  bool failed = false;
+  const std::vector<std::string> answers = SplitAnswers(reply, failed);
+  if (failed || answers.size() < files.size() * kAsked) return false;
+  out.assign(files.size(), {});
+  for (size_t g = 0; g < files.size(); ++g) {
+    const std::string* a = &answers[g * kAsked];
+    TPlayed& p = out[g];
+    p.Size = std::stoi(a[1]);
+    // move_history lists the last move first.
+    std::istringstream history(a[2]);
+    for (std::string colour, v; history >> colour >> v;)
+      p.Moves.insert(p.Moves.begin(), v == "PASS" ? v : (colour == "black" ? "B " : "W ") + v);
     for (int colour = 0; colour < 2; ++colour) {
-      std::istringstream vs(a[1 + colour]);
-      for (std::string v; vs >> v;) (colour == 0 ? out[g].Black : out[g].White).insert(FromVertex(v));
+      std::istringstream vs(a[3 + colour]);
+      for (std::string v; vs >> v;) (colour == 0 ? p.Black : p.White).insert(FromVertex(v, p.Size));
     }
-    out[g].BlackCaptured = std::stoi(a[3]);
-    out[g].WhiteCaptured = std::stoi(a[4]);
+    p.BlackCaptured = std::stoi(a[5]);
+    p.WhiteCaptured = std::stoi(a[6]);
   }
   return true;
 }
 
-int CountMoveNodes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  const std::string text = ss.str();
-  int n = 0;
-  for (size_t i = 0; i + 2 < text.size(); ++i)
-    n += text[i] == ';' && (text[i + 1] == 'B' || text[i + 1] == 'W') && text[i + 2] == '[';
-  return n;
-}
-
-TEST(GnugoReplayTest, LongGamesEndAsGnugoSays) {
+TEST(GnugoReplayTest, GamesInEveryStyleEndAsGnugoSays) {
   const std::string gnugo = FindGnugo();
   if (gnugo.empty()) GTEST_SKIP() << "gnugo is not installed (scripts/setup.sh installs the Debian package)";
-  const fs::path games = fs::path(PELMORAT_SOURCE_DIR) / "tests" / "data" / "games";
+  const fs::path data = fs::path(PELMORAT_SOURCE_DIR) / "tests" / "data";
+  std::vector<std::string> files, referees;
+  for (const char* folder : {"games", "sgf-styles"}) {
+    for (const auto& entry : fs::directory_iterator(data / folder)) {
+      const fs::path& p = entry.path();
+      if (p.extension() != ".sgf" && p.extension() != ".mgt") continue;
+      files.push_back(p.string());
+      const fs::path twin = p.parent_path() / "referee" / p.filename();
+      referees.push_back(fs::exists(twin) ? twin.string() : p.string());
+    }
+  }
+  ASSERT_GE(files.size(), 20u);
   test::TTempDir dir;
-  // The last node carries the closing ")" and is not read as a move.
-  std::vector<std::pair<std::string, int>> files;
-  for (const auto& entry : fs::directory_iterator(games))
-    if (entry.path().extension() == ".sgf") files.push_back({entry.path().string(), CountMoveNodes(entry.path().string())});
-  ASSERT_GE(files.size(), 3u);
-  std::vector<TGnugoPosition> expected;
-  ASSERT_TRUE(AskGnugo(gnugo, files, expected, dir));
+  std::vector<TPlayed> expected;
+  ASSERT_TRUE(AskGnugo(gnugo, referees, expected, dir));
 
   for (size_t g = 0; g < files.size(); ++g) {
-    const auto& [path, nodes] = files[g];
+    const std::string& path = files[g];
+    const TPlayed& want = expected[g];
     ZBadukTable table;
-    std::string info;
-    LoadRecordFile(table, path, info);
+    test::TRecordingUi ui;
+    table.SetUiServices(&ui);
+    TRecordLoad load;
+    LoadRecordFile(table, path, load);
+    for (const test::TShownBox& box : ui.Boxes) EXPECT_EQ(box.Flags & 0xF0, mbIconInformation) << path;
+    EXPECT_TRUE(load.HasComment) << path;
+
+    ASSERT_EQ(table.BoardSize(), want.Size) << path;
+    std::vector<std::string> moves;
+    for (const ZMoveRecord& r : table.MoveList()) {
+      if (r.Kind != 0) continue;
+      moves.push_back(r.StoneType == stPass ? "PASS"
+                                            : (r.StoneType == stBlack ? "B " : "W ") + ToVertex(r.X, r.Y, want.Size));
+    }
+    // GNU Go remembers only the last 450 moves or so of a long game.
+    const size_t common = std::min(moves.size(), want.Moves.size());
+    EXPECT_TRUE(moves.size() == want.Moves.size() || common >= 400) << path << ": " << moves.size();
+    EXPECT_EQ(std::vector<std::string>(moves.end() - static_cast<std::ptrdiff_t>(common), moves.end()),
+              std::vector<std::string>(want.Moves.end() - static_cast<std::ptrdiff_t>(common), want.Moves.end()))
+        << path;
     TPoints black, white;
-    for (int y = 1; y <= 19; ++y)
-      for (int x = 1; x <= 19; ++x) {
+    for (int y = 1; y <= want.Size; ++y)
+      for (int x = 1; x <= want.Size; ++x) {
         const stType t = table.Stone(x, y)->StoneType();
         if (t == stBlack) black.insert({x, y});
         if (t == stWhite) white.insert({x, y});
       }
-    EXPECT_EQ(table.OrderNum(), nodes - 1) << path;
-    EXPECT_EQ(black, expected[g].Black) << path;
-    EXPECT_EQ(white, expected[g].White) << path;
-    EXPECT_EQ(table.DeadWhite(), expected[g].BlackCaptured) << path;
-    EXPECT_EQ(table.DeadBlack(), expected[g].WhiteCaptured) << path;
-    EXPECT_GT(expected[g].BlackCaptured + expected[g].WhiteCaptured, 0) << path << ": a game without captures proves little";
+    EXPECT_EQ(black, want.Black) << path;
+    EXPECT_EQ(white, want.White) << path;
+    EXPECT_EQ(table.DeadWhite(), want.BlackCaptured) << path;
+    EXPECT_EQ(table.DeadBlack(), want.WhiteCaptured) << path;
+    EXPECT_GT(want.BlackCaptured + want.WhiteCaptured, 0) << path << ": a game without captures proves little";
   }
 }
 

@@ -99,7 +99,8 @@ TEST_F(MainForm, JumpBoxTexts) {
     host.Errors.clear();
     jump.UserText(c.text);
     EXPECT_EQ(table.OrderNo(), c.expected) << "'" << c.text << "'";
-    EXPECT_EQ(host.Errors.size(), c.error ? 1u : 0u) << "'" << c.text << "'";
+    ASSERT_EQ(host.Errors.size(), c.error ? 1u : 0u) << "'" << c.text << "'";
+    if (c.error) EXPECT_EQ(host.Errors[0], "'" + c.text + "'은(는) 올바른 정수가 아닙니다.");
   }
 }
 

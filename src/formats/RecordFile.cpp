@@ -93,7 +93,6 @@ std::span<const uint8_t> RequireBytes(TSource& source) {
 
 void Load(ZBadukTable& table, TSource& source, TRecordLoad& result) {
   result = TRecordLoad{};
-  std::string& info = result.Info;
   TLoadScope scope(table);
   table.ClearGame(false);
   std::span<const uint8_t> bytes;
@@ -106,7 +105,7 @@ void Load(ZBadukTable& table, TSource& source, TRecordLoad& result) {
       if (source.Get(bytes)) ReadBdlData(table, bytes, false);
       break;
     case TRecordKind::rkSgf:
-      ReadSgfData(table, RequireBytes(source), info);
+      ReadSgfData(table, RequireBytes(source), result);
       break;
     case TRecordKind::rkBdx:
       // An unreadable BDX file lists no moves.
@@ -245,10 +244,10 @@ void ReadBdwFile(ZBadukTable& table, const std::string& fileName) {
   ReadBdwData(table, bytes);
 }
 
-void ReadSgfFile(ZBadukTable& table, const std::string& fileName, std::string& info) {
+bool ReadSgfFile(ZBadukTable& table, const std::string& fileName, TRecordLoad& load) {
   std::vector<uint8_t> bytes;
   if (!TryReadFileBytes(fileName, bytes)) throw CannotOpenFile(fileName);
-  ReadSgfData(table, bytes, info);
+  return ReadSgfData(table, bytes, load);
 }
 
 bool ReadEpsFile(ZBadukTable& table, const std::string& fileName) {

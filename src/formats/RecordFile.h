@@ -66,9 +66,10 @@ void ReadBdxData(ZBadukTable& table, std::span<const uint8_t> bytes);
 void ReadBdwFile(ZBadukTable& table, const std::string& fileName);
 void ReadBdwData(ZBadukTable& table, std::span<const uint8_t> bytes);
 
-// SGF and MGT: the main line of plain move nodes and six properties.
-void ReadSgfFile(ZBadukTable& table, const std::string& fileName, std::string& info);
-void ReadSgfData(ZBadukTable& table, std::span<const uint8_t> bytes, std::string& info);
+// SGF and MGT: the main line of the first game, its information (Info) and
+// its comments (Comment, HasComment). False when the bytes hold no game tree.
+bool ReadSgfFile(ZBadukTable& table, const std::string& fileName, TRecordLoad& load);
+bool ReadSgfData(ZBadukTable& table, std::span<const uint8_t> bytes, TRecordLoad& load);
 
 // EPS diagrams of the one converter; true when the file was recognised.
 bool ReadEpsFile(ZBadukTable& table, const std::string& fileName);

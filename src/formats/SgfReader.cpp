@@ -1,75 +1,150 @@
+// Putting a parsed SGF game on the board: size, start position, the main
+// line played by the rules, the game information and the commentary.
+
 #include "formats/SgfReader.h"
 
+#include <string>
+
 #include "board/BadukTable.h"
-#include "formats/GenUtils.h"
 #include "formats/RecordFile.h"
+#include "platform/UiServices.h"
 
 namespace pel {
 
 namespace {
 
-bool IsBoardLetter(char c) { return c >= 'a' && c <= 's'; }
+// "지원되지 않는 바둑판 크기입니다"
+constexpr std::string_view kMsgBadSize =
+    "\xC1\xF6\xBF\xF8\xB5\xC7\xC1\xF6 \xBE\xCA\xB4\xC2 \xB9\xD9\xB5\xCF\xC6\xC7 \xC5\xA9\xB1\xE2\xC0\xD4\xB4\xCF\xB4\xD9";
+// "9줄, 13줄, 15줄, 19줄 바둑판의 기보만 읽을 수 있습니다."
+constexpr std::string_view kMsgSizes =
+    "9\xC1\xD9, 13\xC1\xD9, 15\xC1\xD9, 19\xC1\xD9 \xB9\xD9\xB5\xCF\xC6\xC7\xC0\xC7 \xB1\xE2\xBA\xB8\xB8\xB8 "
+    "\xC0\xD0\xC0\xBB \xBC\xF6 \xC0\xD6\xBD\xC0\xB4\xCF\xB4\xD9.";
+// "기보의 일부를 읽지 않았습니다: "
+constexpr std::string_view kMsgSkipped =
+    "\xB1\xE2\xBA\xB8\xC0\xC7 \xC0\xCF\xBA\xCE\xB8\xA6 \xC0\xD0\xC1\xF6 \xBE\xCA\xBE\xD2\xBD\xC0\xB4\xCF\xB4\xD9: ";
+// "첫 수 다음의 배치 " n "곳"
+constexpr std::string_view kMsgLaterSetup = "\xC3\xB9 \xBC\xF6 \xB4\xD9\xC0\xBD\xC0\xC7 \xB9\xE8\xC4\xA1 ";
+constexpr std::string_view kPlaces = "\xB0\xF7";
+// "판 밖의 수와 돌 " n "개"
+constexpr std::string_view kMsgOffBoard = "\xC6\xC7 \xB9\xDB\xC0\xC7 \xBC\xF6\xBF\xCD \xB5\xB9 ";
+constexpr std::string_view kPieces = "\xB0\xB3";
+// "규칙상 둘 수 없는 수 " n "개"
+constexpr std::string_view kMsgRefused = "\xB1\xD4\xC4\xA2\xBB\xF3 \xB5\xD1 \xBC\xF6 \xBE\xF8\xB4\xC2 \xBC\xF6 ";
+// "파일 안의 다른 대국 " n "개"
+constexpr std::string_view kMsgOtherGames = "\xC6\xC4\xC0\xCF \xBE\xC8\xC0\xC7 \xB4\xD9\xB8\xA5 \xB4\xEB\xB1\xB9 ";
 
-// "B[pd]" or "W[pd]", exactly five bytes.
-bool IsMoveNode(std::string_view node) {
-  return node.size() == 5 && (node[0] == 'B' || node[0] == 'W') && node[1] == '[' && IsBoardLetter(node[2]) &&
-         IsBoardLetter(node[3]) && node[4] == ']';
+// n "번째 수 다음의 수 " m "개"
+constexpr std::string_view kMsgTooMany = "\xB9\xF8\xC2\xB0 \xBC\xF6 \xB4\xD9\xC0\xBD\xC0\xC7 \xBC\xF6 ";
+
+// Move records number the moves in 16 bits.
+constexpr int32_t kLastMoveNo = 32767;
+
+stType Other(stType t) { return t == stWhite ? stBlack : stWhite; }
+
+void PutSetup(ZBadukTable& table, const TSgfGame& game) {
+  const int32_t size = game.BoardSize;
+  for (int32_t y = 1; y <= size; ++y)
+    for (int32_t x = 1; x <= size; ++x) {
+      const TSgfSetupPoint& s = game.SetupAt(x, y);
+      if (s.HasStone && s.Stone != stNone) table.SetPoint(x, y, s.Stone, shNone, {}, true);
+    }
+  // Marks and labels as a diagram holds them: a shape on a stone or a mark of
+  // its own on an empty point; a number on a stone, any label on an empty
+  // point. A letter would take the stone's place, so a stone keeps it off.
+  for (int32_t y = 1; y <= size; ++y)
+    for (int32_t x = 1; x <= size; ++x) {
+      const TSgfSetupPoint& s = game.SetupAt(x, y);
+      const stType t = table.Stone(x, y)->StoneType();
+      const bool stone = t == stBlack || t == stWhite;
+      if (s.Shape != shNone) table.SetPoint(x, y, stone ? t : stInfo, s.Shape, {}, true);
+      if (!s.Label.empty() && (!stone || IsNumericLabel(s.Label)))
+        table.SetPoint(x, y, stone ? t : stNone, shNone, s.Label, true);
+    }
 }
 
-constexpr std::string_view kBlackKey = "\xC8\xE6";  // "흑"
-constexpr std::string_view kWhiteKey = "\xB9\xE9";  // "백"
+void AppendCount(std::string& text, bool& first, std::string_view what, int64_t n, std::string_view unit) {
+  if (n <= 0) return;
+  if (!first) text += ", ";
+  first = false;
+  text.append(what).append(std::to_string(n)).append(unit);
+}
 
 }  // namespace
 
-TSgfGame ParseSgf(std::string_view text) {
-  TSgfGame game;
-  std::string_view rest = text;
-  CutTokenTrimView(rest, ";");  // whatever stands before the first node, normally "("
-  const std::string_view firstNode = CutTokenTrimView(rest, ";");
-
-  std::string_view ev, pb, br, pw, wr, dt;
-  std::string_view props = firstNode;
-  while (!props.empty()) {
-    // Keys are compared as cut, so a property on a new line begins with the line break.
-    const std::string_view key = CutTokenView(props, "[");
-    const std::string_view value = CutTokenView(props, "]");
-    if (key == "DT") dt = value;
-    else if (key == "PB") pb = value;
-    else if (key == "PW") pw = value;
-    else if (key == "BR") br = value;
-    else if (key == "WR") wr = value;
-    else if (key == "EV") ev = value;
+bool ReadSgfData(ZBadukTable& table, std::span<const uint8_t> bytes, TRecordLoad& load) {
+  const TSgfGame game = ParseSgf(bytes);
+  if (!game.Found) {
+    load.Info = game.Info();
+    return false;
   }
-
-  std::string_view lines = firstNode;
-  CutTokenTrimView(lines, "\n");
-  while (!lines.empty()) {
-    const std::string_view key = CutTokenTrimView(lines, ":");
-    const std::string_view value = CutTokenTrimView(lines, "\n");
-    if (key == kBlackKey) pb = value;
-    else if (key == kWhiteKey) pw = value;
+  if (game.SizeRefused) {
+    std::string text(kMsgBadSize);
+    if (!game.SizeText.empty()) text.append(" (SZ[").append(game.SizeText).append("])");
+    text.append(". ").append(kMsgSizes);
+    table.UiServices().MessageBox(text, {}, mbOK | mbIconWarning);
+    return true;
   }
-
-  game.Info.reserve(32 + ev.size() + pb.size() + br.size() + pw.size() + wr.size() + dt.size());
-  game.Info.append(";").append(ev).append(";;");
-  game.Info.append(pb).append(" ").append(br).append(";;");
-  game.Info.append(pw).append(" ").append(wr).append(";;;");
-  game.Info.append(dt).append(";;;");
-
-  while (!rest.empty()) {
-    const std::string_view node = CutTokenTrimView(rest, ";");
-    if (IsMoveNode(node))
-      game.Moves.push_back({static_cast<uint8_t>(node[2] - 'a' + 1), static_cast<uint8_t>(node[3] - 'a' + 1)});
+  load.Info = game.Info();
+  if (table.BoardSize() != game.BoardSize) {
+    table.SetBoardSize(game.BoardSize);
+    // The clear showed the whole of the old board; show the whole new one.
+    table.SetViewRect(0, 0, 0, 0);
   }
-  return game;
-}
+  PutSetup(table, game);
 
-void ReadSgfData(ZBadukTable& table, std::span<const uint8_t> bytes, std::string& info) {
-  const std::string text = RecordText(bytes);
-  TSgfGame game = ParseSgf(text);
-  info = std::move(game.Info);
-  // The letter only has to be there: colours alternate from black.
-  for (const TSgfMove& m : game.Moves) table.PlayMove(m.X, m.Y, 0, true);
+  const std::vector<TSgfMove>& moves = game.Moves;
+  if (game.FirstPlayer != stNone) table.SetStartStoneType(game.FirstPlayer);
+  else if (!moves.empty()) table.SetStartStoneType(moves.front().Colour);
+  if (game.FirstNumber > 0) table.SetStartOrderNo(game.FirstNumber);
+
+  std::string& memo = load.Comment;
+  auto note = [&](const TSgfComment& c, bool numbered) {
+    if (!memo.empty()) memo += "\r\n";
+    if (numbered) memo.append("[").append(std::to_string(table.OrderNum())).append("] ");
+    memo += c.Text;
+  };
+  size_t comment = 0;
+  for (; comment < game.Comments.size() && game.Comments[comment].AfterMoves == 0; ++comment)
+    note(game.Comments[comment], false);
+
+  int64_t refused = 0;
+  int64_t tooMany = 0;
+  for (size_t i = 0; i < moves.size(); ++i) {
+    const TSgfMove& m = moves[i];
+    // A stone keeps its colour: the side that was due passes first.
+    const stType due = table.OrderNum() == 0 ? table.StartStoneType() : Other(table.CurrStoneType());
+    const int32_t next = table.OrderNum() == 0 ? table.StartOrderNo() : table.OrderNum() + 1;
+    if (next + (m.Colour != due ? 1 : 0) > kLastMoveNo) {
+      tooMany = static_cast<int64_t>(moves.size() - i);
+      break;
+    }
+    if (m.Colour != due) table.PlayMove(0, 0, 0, true);
+    if (m.X == 0) {
+      table.PlayMove(0, 0, 0, true);
+    } else {
+      // A mark or label of the start position gives way to the stone played there.
+      const stType t = table.Stone(m.X, m.Y)->StoneType();
+      if (t == stChar || t == stInfo) table.SetPoint(m.X, m.Y, stNone, shNone, {}, false);
+      if (!table.PlayMove(m.X, m.Y, 0, true)) ++refused;
+    }
+    for (; comment < game.Comments.size() && game.Comments[comment].AfterMoves == i + 1; ++comment)
+      note(game.Comments[comment], true);
+  }
+  load.HasComment = true;
+
+  if (game.LaterSetup > 0 || game.OffBoard > 0 || refused > 0 || tooMany > 0 || game.OtherGames > 0) {
+    std::string text(kMsgSkipped);
+    bool first = true;
+    AppendCount(text, first, kMsgLaterSetup, game.LaterSetup, kPlaces);
+    AppendCount(text, first, kMsgOffBoard, game.OffBoard, kPieces);
+    AppendCount(text, first, kMsgRefused, refused, kPieces);
+    if (tooMany > 0) AppendCount(text, first, std::to_string(kLastMoveNo).append(kMsgTooMany), tooMany, kPieces);
+    AppendCount(text, first, kMsgOtherGames, game.OtherGames, kPieces);
+    text += ".";
+    table.UiServices().MessageBox(text, {}, mbOK | mbIconInformation);
+  }
+  return true;
 }
 
 }  // namespace pel

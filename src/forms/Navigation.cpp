@@ -5,8 +5,8 @@
 #include <string>
 
 #include "board/BadukTable.h"
+#include "formats/Cp949.h"
 #include "formats/GenUtils.h"
-#include "platform/Errors.h"
 #include "platform/FormControls.h"
 #include "platform/UiServices.h"
 
@@ -36,7 +36,11 @@ void JumpToText(std::string_view text, ZBadukTable& table, IUiServices& ui) {
   if (!IsIntegerText(text)) return;
   int32_t n = 0;
   if (!TryIntegerText(text, n)) {
-    ui.ShowError(NotAnInteger(std::string(text)).what());
+    // The platform's conversion error, in the user's language.
+    std::string message(1, '\'');
+    message += text;
+    message += Utf8ToCp949("'은(는) 올바른 정수가 아닙니다.");
+    ui.ShowError(message);
     return;
   }
   table.SetOrderNo(n);
