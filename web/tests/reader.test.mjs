@@ -13,7 +13,8 @@ describe('a page with the snippet of a game', () => {
   before(async () => {
     server = await startServer();
     browser = await launch();
-    snippet = tavolin('snippet', SGF);
+    // Without a commentary, so the information page is the one shown.
+    snippet = tavolin('snippet', '--text', '', SGF);
   });
   after(async () => {
     await browser?.close();
