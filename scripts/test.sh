@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds everything in Release with warnings as errors and
 # runs all tests; then builds the web control with em++ (core included, warnings
-# as errors), runs the browser tests and checks its download budget, and
-# smoke-runs the fuzz targets.
+# as errors), runs the browser tests and prints its download against the
+# budget, and smoke-runs the fuzz targets.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

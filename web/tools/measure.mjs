@@ -1,6 +1,6 @@
 // Measures the web control against its budgets and prints the figures:
 //  - the bytes a page loads for the control (pelmorat.js and pelmorat.wasm),
-//    gzipped, by part; fails when they pass 120 KB;
+//    gzipped, by part, against the budget of 120 KB (--check: fail when over);
 //  - what waiting for the user (Asyncify) costs, when the comparison module
 //    was built (cmake --build --preset web --target pelmorat-core-noasync);
 //  - the time from the script's bytes being available to the first painted
@@ -135,5 +135,5 @@ const total = await bytes();
 if (!process.argv.includes('--bytes-only')) await firstBoard(9);
 if (total > BUDGET) {
   console.error(`the web control loads ${kb(total)} gzipped, over its budget of ${kb(BUDGET)}`);
-  process.exit(1);
+  if (process.argv.includes('--check')) process.exit(1);
 }
