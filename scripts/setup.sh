@@ -11,9 +11,13 @@ packages=(
   qt6-base-dev qt6-multimedia-dev qt6-tools-dev qt6-translations-l10n
   fonts-liberation fonts-nanum
   emscripten nodejs
+  chromium
   python3
   gnugo sgf2dg
 )
+
+# nodejs may come with its own npm; Debian's nodejs needs the npm package.
+command -v npm >/dev/null 2>&1 || packages+=(npm)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -26,4 +30,11 @@ if [ ${#missing[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   $SUDO apt-get update -qq
   $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The browser tests drive Debian's chromium with playwright-core from npm
+# (the library only: it never downloads a browser).
+web="$(cd "$(dirname "$0")/../web" && pwd)"
+if [ ! -f "$web/node_modules/playwright-core/package.json" ]; then
+  (cd "$web" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
 fi

@@ -44,11 +44,16 @@ def main():
         "static constexpr int kCp949TrailLast = 0x%02X;" % TRAIL_LAST,
         "static constexpr int kCp949Trails = %d;" % TRAILS,
         "static constexpr int kCp949Mapped = %d;" % sum(1 for c in table if c),
+        "#ifdef PELMORAT_CP949_TABLE_AT_RUN_TIME",
+        "// Filled at start by the host (the web page's own decoder knows the same code page).",
+        "static uint16_t kCp949Table[%d];" % len(table),
+        "#else",
         "static const uint16_t kCp949Table[%d] = {" % len(table),
     ]
     for i in range(0, len(table), 12):
         lines.append("    " + ", ".join("0x%04X" % c for c in table[i:i + 12]) + ",")
     lines.append("};")
+    lines.append("#endif")
     with open(out, "w", newline="\n") as f:
         f.write("\n".join(lines) + "\n")
     print("wrote %s (%d entries)" % (out, len(table)))

@@ -1,4 +1,5 @@
-// tavolin snippet: the HTML snippet of a control holding a game.
+// tavolin snippet: the HTML snippet of a control holding a game (also the
+// heart of tavolin page).
 #include <cstdio>
 #include <string>
 
@@ -25,7 +26,7 @@ bool PutText(TTavolin& control, std::string_view name, const std::string& utf8) 
 
 }  // namespace
 
-int RunSnippet(const Args& args) {
+bool MakeSnippet(const Args& args, std::string& snippet) {
   int w = 474, h = 350;
   if (const std::string* size = args.Value("--size")) ParseSize("--size", *size, w, h);
   const std::string* data = args.Value("--data");
@@ -42,16 +43,22 @@ int RunSnippet(const Args& args) {
   else ok = control.MainForm().OpenRecordFile(args.positionals[0]);
   if (const std::string* info = args.Value("--info")) ok = PutText(control, "Info", *info) && ok;
   if (const std::string* text = args.Value("--text")) ok = PutText(control, "Text", *text) && ok;
-  if (!ok || ui.failed) return 1;
+  if (!ok || ui.failed) return false;
 
-  TVariant snippet;
-  if (control.Get("HtmlObject", snippet) < 0) {
+  TVariant object;
+  if (control.Get("HtmlObject", object) < 0) {
     std::fprintf(stderr, "tavolin: HtmlObject failed: %s\n", WideToUtf8(control.ErrorInfo().Description).c_str());
-    return 1;
+    return false;
   }
+  snippet = WideToUtf8(object.TextValue());
+  return true;
+}
+
+int RunSnippet(const Args& args) {
+  std::string snippet;
+  if (!MakeSnippet(args, snippet)) return 1;
   // Byte for byte: the snippet's own CR LF line ends, nothing added.
-  const std::string out = WideToUtf8(snippet.TextValue());
-  std::fwrite(out.data(), 1, out.size(), stdout);
+  std::fwrite(snippet.data(), 1, snippet.size(), stdout);
   return 0;
 }
 

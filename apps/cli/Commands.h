@@ -1,6 +1,7 @@
 #pragma once
 // One function per tavolin command; each returns the process exit status.
 
+#include <string>
 #include <string_view>
 
 #include "CliArgs.h"
@@ -23,5 +24,11 @@ int RunControl(const Args& args);
 int RunSnippet(const Args& args);
 int RunInfo(const Args& args);
 int RunConvert(const Args& args);
+int RunPage(const Args& args);
+
+// The HtmlObject (UTF-8) of a control holding the game of --data or a record
+// file, with --options, --size, --info and --text; false (reason on stderr)
+// when the game could not be loaded.
+bool MakeSnippet(const Args& args, std::string& snippet);
 
 }  // namespace pel::cli

@@ -35,6 +35,10 @@ const std::vector<ReverseEntry>& ReverseMap() {
 
 }  // namespace
 
+#ifdef PELMORAT_CP949_TABLE_AT_RUN_TIME
+std::span<uint16_t> Cp949TableToFill() { return kCp949Table; }
+#endif
+
 char32_t Cp949PairToUnicode(uint8_t lead, uint8_t trail) {
   if (lead < kCp949LeadFirst || lead > kCp949LeadLast) return 0;
   if (trail < kCp949TrailFirst || trail > kCp949TrailLast) return 0;

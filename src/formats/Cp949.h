@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#ifdef PELMORAT_CP949_TABLE_AT_RUN_TIME
+#include <span>
+#endif
 
 namespace pel {
 
@@ -31,6 +34,13 @@ std::string Cp949ToUtf8(std::string_view bytes);
 // Characters without a CP949 form (and malformed UTF-8) become "?".
 std::string Utf32ToCp949(std::u32string_view text);
 std::string Utf8ToCp949(std::string_view utf8);
+
+#ifdef PELMORAT_CP949_TABLE_AT_RUN_TIME
+// A build without the embedded table: the host fills the double-byte table
+// (index (lead - 0x81) * 190 + (trail - 0x41), 0 for no character) before
+// any text is converted.
+std::span<uint16_t> Cp949TableToFill();
+#endif
 
 // UTF-8 building blocks; a malformed sequence decodes as U+FFFD, one byte at a time.
 char32_t Utf8DecodeNext(std::string_view text, size_t& pos);

@@ -1,9 +1,9 @@
 #include "formats/RecordFile.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <ios>
+#include <memory>
 
 #include "board/BadukTable.h"
 #include "formats/GenUtils.h"
@@ -225,22 +225,23 @@ TFileRead ReadFileBytes(const std::string& fileName, std::vector<uint8_t>& bytes
   const std::uintmax_t size = std::filesystem::file_size(fileName, ec);
   if (ec) return TFileRead::frCannotOpen;
   if (size > maxSize) return TFileRead::frTooLarge;
-  std::ifstream in(fileName, std::ios::binary);
+  // C streams: the C++ ones bring their whole locale machinery into the web build.
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(fileName.c_str(), "rb"), &std::fclose);
   if (!in) return TFileRead::frCannotOpen;
   bytes.reserve(static_cast<size_t>(size));
   // The file may grow while it is read: never take more than the limit allows.
   char block[65536];
   for (;;) {
     const std::uintmax_t room = maxSize + 1 - bytes.size();
-    in.read(block, static_cast<std::streamsize>(std::min<std::uintmax_t>(sizeof block, room)));
-    if (in.gcount() <= 0) break;
-    bytes.insert(bytes.end(), block, block + in.gcount());
+    const size_t n = std::fread(block, 1, static_cast<size_t>(std::min<std::uintmax_t>(sizeof block, room)), in.get());
+    if (n == 0) break;
+    bytes.insert(bytes.end(), block, block + n);
     if (bytes.size() > maxSize) {
       bytes.clear();
       return TFileRead::frTooLarge;
     }
   }
-  if (in.bad()) {
+  if (std::ferror(in.get())) {
     bytes.clear();
     return TFileRead::frCannotOpen;
   }

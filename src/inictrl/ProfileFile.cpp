@@ -1,8 +1,8 @@
 #include "inictrl/ProfileFile.h"
 
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <memory>
 #include <system_error>
 #include <vector>
 
@@ -200,10 +200,13 @@ bool ReadProfileFile(const std::string& path, std::string& text) {
   std::error_code ec;
   const std::uintmax_t size = std::filesystem::file_size(path, ec);
   if (ec || size > kMaxProfileFileSize) return false;
-  std::ifstream in(path, std::ios::binary);
+  // C streams: the C++ ones bring their whole locale machinery into the web build.
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(path.c_str(), "rb"), &std::fclose);
   if (!in) return false;
-  text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+  char block[4096];
+  size_t n;
+  while ((n = std::fread(block, 1, sizeof block, in.get())) > 0) text.append(block, n);
+  return !std::ferror(in.get());
 }
 
 std::string ReadProfileString(const std::string& path, std::string_view section, std::string_view key) {
@@ -219,11 +222,10 @@ bool WriteProfileString(const std::string& path, std::string_view section, std::
   std::error_code ec;
   if (std::filesystem::exists(path, ec) && !ReadProfileFile(path, text)) return false;
   std::string updated = ProfileTextWithValue(text, section, key, value);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  std::FILE* out = std::fopen(path.c_str(), "wb");
   if (!out) return false;
-  out.write(updated.data(), static_cast<std::streamsize>(updated.size()));
-  out.close();
-  return !out.fail();
+  const bool written = std::fwrite(updated.data(), 1, updated.size(), out) == updated.size();
+  return std::fclose(out) == 0 && written;
 }
 
 }  // namespace pel

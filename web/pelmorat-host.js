@@ -1,0 +1,1465 @@
+/* Pelmorat web control: every <OBJECT classid="clsid:7A41C2E5-3D5B-4E8F-9C16-B2F05D8A4E60">
+ * on the page becomes a live control (the core in WebAssembly, its forms as
+ * DOM elements, its board on a canvas). Plain script: add it to the page. */
+(function () {
+  'use strict';
+  if (window.PelmoratWeb) return;
+
+  var PelmoratCore = (function () {
+    /*@CORE@*/
+    return PelmoratCore;
+  })();
+
+  var CLSID = '7a41c2e5-3d5b-4e8f-9c16-b2f05d8a4e60';
+  var script = document.currentScript;
+  var base = script && script.src ? script.src.replace(/[^/?#]*([?#].*)?$/, '') : '';
+  var utf8Decoder = new TextDecoder('utf-8');
+  var utf8Encoder = new TextEncoder();
+
+  // Values the core speaks in.
+  var MB = { iconMask: 0xF0, error: 0x10, question: 0x20, warning: 0x30, information: 0x40 };
+  var ID = { ok: 1, cancel: 2, yes: 6, no: 7 };
+  var SC = { shift: 0x2000, ctrl: 0x4000, alt: 0x8000 };
+  var SS = { shift: 1, alt: 2, ctrl: 4 };
+  var CF = { hidden: 1, readOnly: 2, noHint: 4, flat: 8, transparent: 16, deflt: 32, cancel: 64, toggle: 128,
+    down: 256, vscroll: 512, dropDown: 1024, hotTrack: 2048, noEdges: 4096, lowered: 8192, centered: 65536 };
+  var TAB_HEIGHT = 20;
+  var PAGE_FRAME = 4;
+
+  var M = null;            // the core, once loaded
+  var readyPromise = null;
+  var controls = {};       // surface handle -> Control
+  var forms = {};          // form handle -> FormView
+  var parts = {};          // component handle -> Part
+  var timers = {};
+  var creating = null;     // the element a new control's surface goes into
+  var depth = 0;           // calls into the core under way
+  var question = null;     // the question waiting for the user, if any
+  var picked = null;       // the file the picker gave
+  var windowCount = 0;
+  var topZ = 1000;
+  var stats = { firstPixels: 0, scriptStart: performance.now() };
+
+  // ---------------------------------------------------------------- calls
+
+  // Every call into the core goes through here, so the host knows when the
+  // core is running (a question must not start inside a nested call).
+  function call(fn) {
+    var args = Array.prototype.slice.call(arguments, 1);
+    depth++;
+    try {
+      return fn.apply(null, args);
+    } finally {
+      depth--;
+    }
+  }
+
+  // The core takes up a question's stack again inside this call.
+  function resume(wakeUp, value) {
+    depth++;
+    try {
+      wakeUp(value);
+    } finally {
+      depth--;
+    }
+  }
+
+  function utf8(ptr, len) { return utf8Decoder.decode(M.HEAPU8.subarray(ptr, ptr + len)); }
+
+  function withUtf8(text, fn) {
+    var bytes = utf8Encoder.encode(text);
+    var p = M._malloc(bytes.length + 1);
+    M.HEAPU8.set(bytes, p);
+    M.HEAPU8[p + bytes.length] = 0;
+    try { return fn(p, bytes.length); } finally { M._free(p); }
+  }
+
+  function withUtf16(text, fn) {
+    var p = M._malloc(text.length * 2 + 2);
+    var heap = M.HEAPU16, at = p >> 1;
+    for (var i = 0; i < text.length; i++) heap[at + i] = text.charCodeAt(i);
+    try { return fn(p, text.length); } finally { M._free(p); }
+  }
+
+  function utf16(ptr, len) {
+    var heap = M.HEAPU16, at = ptr >> 1, out = '';
+    for (var i = 0; i < len; i += 4096) out += String.fromCharCode.apply(null, heap.subarray(at + i, at + Math.min(len, i + 4096)));
+    return out;
+  }
+
+  // ---------------------------------------------------------------- loading
+
+  function loadScript(src) {
+    return new Promise(function (resolve, reject) {
+      var s = document.createElement('script');
+      s.src = src;
+      s.onload = resolve;
+      s.onerror = reject;
+      document.head.appendChild(s);
+    });
+  }
+
+  function base64Bytes(text) {
+    var bin = atob(text), out = new Uint8Array(bin.length);
+    for (var i = 0; i < bin.length; i++) out[i] = bin.charCodeAt(i);
+    return out;
+  }
+
+  // Served pages fetch pelmorat.wasm; pages opened from disk, where a browser
+  // fetches nothing, take pelmorat-wasm.js (or have it inline).
+  function loadWasm() {
+    // The browser's own decoder is much faster than a loop over the text.
+    var fromText = function () {
+      return fetch('data:application/wasm;base64,' + window.PelmoratWasm).then(function (r) { return r.arrayBuffer(); })
+        .catch(function () { return base64Bytes(window.PelmoratWasm); });
+    };
+    if (window.PelmoratWasm) return fromText();
+    var fromScript = function () { return loadScript(base + 'pelmorat-wasm.js').then(fromText); };
+    if (location.protocol === 'file:') return fromScript();
+    return fetch(base + 'pelmorat.wasm').then(function (r) {
+      if (!r.ok) throw new Error('pelmorat.wasm: ' + r.status);
+      return r.arrayBuffer();
+    }).catch(fromScript);
+  }
+
+  // The browser's decoder knows code page 949 as "euc-kr": it fills the
+  // core's table of double-byte characters. A space after each pair keeps
+  // the pairs apart whatever the decoder makes of an unmapped one.
+  function fillCodePage() {
+    var n = 126 * 190, bytes = new Uint8Array(n * 3), k = 0;
+    for (var lead = 0x81; lead <= 0xFE; lead++) {
+      for (var trail = 0x41; trail <= 0xFE; trail++) {
+        bytes[k++] = lead; bytes[k++] = trail; bytes[k++] = 0x20;
+      }
+    }
+    var chars = new TextDecoder('euc-kr').decode(bytes), heap = M.HEAPU16, at = M._pel_cp949_table() >> 1;
+    for (var i = 0, pos = 0; i < n; i++) {
+      var c = chars.charCodeAt(pos);
+      if (chars.charCodeAt(pos + 1) === 0x20 && c !== 0xFFFD) {
+        heap[at + i] = c;
+        pos += 2;
+      } else {
+        heap[at + i] = 0;
+        pos = chars.indexOf(' ', pos) + 1;
+      }
+    }
+  }
+
+  // The ornament around the board: the browser's JPEG decoder gives its
+  // pixels while the core loads.
+  var BLANK_JPEG = '/*@BLANK@*/';
+
+  function decodeBlank() {
+    var jpeg = base64Bytes(BLANK_JPEG);
+    return createImageBitmap(new Blob([jpeg], { type: 'image/jpeg' }),
+      { colorSpaceConversion: 'none', premultiplyAlpha: 'none' }).then(function (bitmap) {
+      var c = document.createElement('canvas');
+      c.width = bitmap.width;
+      c.height = bitmap.height;
+      var ctx = c.getContext('2d', { willReadFrequently: true });
+      ctx.drawImage(bitmap, 0, 0);
+      var rgba = ctx.getImageData(0, 0, c.width, c.height).data, rgb = new Uint8Array(c.width * c.height * 3);
+      for (var i = 0, j = 0; i < rgba.length; i += 4) {
+        rgb[j++] = rgba[i]; rgb[j++] = rgba[i + 1]; rgb[j++] = rgba[i + 2];
+      }
+      return { jpeg: jpeg, rgb: rgb, width: c.width, height: c.height };
+    }).catch(function () { return null; });
+  }
+
+  function setBlank(blank) {
+    if (!blank) return;
+    var p = M._malloc(blank.jpeg.length), q = M._malloc(blank.rgb.length);
+    M.HEAPU8.set(blank.jpeg, p);
+    M.HEAPU8.set(blank.rgb, q);
+    M._pel_set_blank(p, blank.jpeg.length, q, blank.width, blank.height);
+    M._free(p);
+    M._free(q);
+  }
+
+  function ready() {
+    if (readyPromise) return readyPromise;
+    var blank = decodeBlank();
+    readyPromise = loadWasm().then(function (bytes) {
+      stats.wasmBytes = performance.now();
+      return PelmoratCore({
+        wasmBinary: bytes, host: host,
+        print: function () {}, printErr: function (t) { if (window.console) console.warn('pelmorat: ' + t); }
+      });
+    }).then(function (core) {
+      M = core;
+      stats.instantiated = performance.now();
+      return blank;
+    }).then(function (b) {
+      setBlank(b);
+      fillCodePage();
+      stats.codePage = performance.now();
+      M._pel_init(Math.round((window.devicePixelRatio || 1) * 100));
+      members = JSON.parse(cString(M._pel_members()));
+      return api;
+    });
+    return readyPromise;
+  }
+
+  function cString(ptr) {
+    var end = ptr;
+    while (M.HEAPU8[end]) end++;
+    return utf8(ptr, end - ptr);
+  }
+
+  // ---------------------------------------------------------------- colours, fonts
+
+  var SYSTEM_COLORS = { 0x8000000F: '#f0f0f0', 0x80000005: '#ffffff', 0x80000008: '#000000', 0x80000012: '#000000' };
+
+  function cssColor(c) {
+    if (c === undefined || c === null || c === 0x20000000) return '';
+    if (c >= 0x80000000) return SYSTEM_COLORS[c] || '';
+    return 'rgb(' + (c & 255) + ',' + ((c >> 8) & 255) + ',' + ((c >> 16) & 255) + ')';
+  }
+
+  // The faces the core's fonts name, with the metrics a canvas cannot read
+  // (ascent, descent and average width per em, from the installed faces).
+  var FACES = {
+    arial: { css: '"Liberation Sans", Arial, Helvetica, sans-serif', ascent: 0.9053, descent: 0.2119, avg: 0.5898 },
+    korean: { css: '"NanumGothic", "Nanum Gothic", Gulim, "Malgun Gothic", "Apple SD Gothic Neo", sans-serif',
+      ascent: 0.92, descent: 0.23, avg: 0.463 }
+  };
+
+  function faceOf(name) {
+    return /[^\u0000-\u007f]/.test(name) || /^(gulim|dotum|batang|gungsuh)$/i.test(name) ? FACES.korean : FACES.arial;
+  }
+
+  function applyFont(el, font) {
+    if (!font) return;
+    el.style.fontFamily = faceOf(font.n).css;
+    el.style.fontSize = font.h + 'px';
+    if (font.b) el.style.fontWeight = 'bold';
+    var c = cssColor(font.c);
+    if (c) el.style.color = c;
+  }
+
+  // ---------------------------------------------------------------- glyphs
+
+  var glyphCanvas = null, glyphContext = null, glyphFont = '';
+
+  function glyphCtx() {
+    if (!glyphContext) {
+      glyphCanvas = document.createElement('canvas');
+      glyphCanvas.width = glyphCanvas.height = 64;
+      glyphContext = glyphCanvas.getContext('2d', { willReadFrequently: true });
+    }
+    return glyphContext;
+  }
+
+  function fontMetrics(namePtr, len, height, width, out) {
+    var face = faceOf(utf8(namePtr, len)), h = M.HEAP32, at = out >> 2;
+    h[at] = Math.round(face.ascent * height);
+    h[at + 1] = Math.round(face.descent * height);
+    h[at + 2] = width > 0 ? width : Math.round(face.avg * height);
+  }
+
+  // One character drawn black on a clear canvas: its alpha is the coverage.
+  function glyph(namePtr, len, height, width, code, info, coverage, capacity) {
+    var face = faceOf(utf8(namePtr, len)), ctx = glyphCtx();
+    var scale = width > 0 ? width / (face.avg * height) : 1;
+    var out = M.HEAP32, at = info >> 2;
+    out[at] = out[at + 1] = out[at + 2] = out[at + 3] = out[at + 4] = 0;
+    if (code < 32 || code === 0x7f) return;
+    var ch = String.fromCodePoint(code), font = height + 'px ' + face.css;
+    if (glyphFont !== font) ctx.font = glyphFont = font;
+    var m = ctx.measureText(ch);
+    out[at + 4] = Math.round(m.width * scale);
+    var left = Math.floor(-m.actualBoundingBoxLeft * scale) - 1;
+    var right = Math.ceil(m.actualBoundingBoxRight * scale) + 1;
+    var top = Math.ceil(m.actualBoundingBoxAscent) + 1;
+    var bottom = Math.ceil(m.actualBoundingBoxDescent) + 1;
+    var w = right - left, h = top + bottom;
+    if (w <= 2 || h <= 2 || !isFinite(w) || !isFinite(h)) return;
+    if (glyphCanvas.width < w || glyphCanvas.height < h) {
+      glyphCanvas.width = Math.max(glyphCanvas.width, w);
+      glyphCanvas.height = Math.max(glyphCanvas.height, h);
+      ctx.font = glyphFont = font;
+    }
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.clearRect(0, 0, w, h);
+    ctx.setTransform(scale, 0, 0, 1, -left, top);
+    ctx.fillStyle = '#000';
+    ctx.textBaseline = 'alphabetic';
+    ctx.fillText(ch, 0, 0);
+    out[at] = left;
+    out[at + 1] = top;
+    out[at + 2] = w;
+    out[at + 3] = h;
+    if (w * h > capacity) return;
+    var data = ctx.getImageData(0, 0, w, h).data, heap = M.HEAPU8;
+    for (var i = 0, n = w * h; i < n; i++) heap[coverage + i] = data[i * 4 + 3];
+  }
+
+  // ---------------------------------------------------------------- sound
+
+  var audio = null, sounds = {}, playing = null;
+
+  // Browsers start sound only after a gesture of the user: the first one
+  // makes the context; until then a stone is put down in silence.
+  function unlockAudio() {
+    if (audio) return;
+    try {
+      var Ctx = window.AudioContext || window.webkitAudioContext;
+      if (!Ctx) return;
+      audio = new Ctx();
+      if (audio.state === 'suspended') audio.resume();
+    } catch (e) {
+      audio = null;
+    }
+  }
+  document.addEventListener('pointerdown', unlockAudio, true);
+  document.addEventListener('keydown', unlockAudio, true);
+
+  // 8- or 16-bit PCM of a WAVE file into an audio buffer.
+  function waveBuffer(bytes) {
+    var v = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength), pos = 12, fmt = null;
+    while (pos + 8 <= bytes.length) {
+      var id = String.fromCharCode(bytes[pos], bytes[pos + 1], bytes[pos + 2], bytes[pos + 3]);
+      var size = v.getUint32(pos + 4, true);
+      if (id === 'fmt ') {
+        fmt = { channels: v.getUint16(pos + 10, true), rate: v.getUint32(pos + 12, true), bits: v.getUint16(pos + 22, true) };
+      } else if (id === 'data' && fmt && (fmt.bits === 8 || fmt.bits === 16)) {
+        var step = fmt.bits / 8 * fmt.channels, frames = Math.floor(Math.min(size, bytes.length - pos - 8) / step);
+        if (frames <= 0) return null;
+        var buf = audio.createBuffer(1, frames, fmt.rate), ch = buf.getChannelData(0), at = pos + 8;
+        for (var i = 0; i < frames; i++, at += step) {
+          ch[i] = fmt.bits === 8 ? (bytes[at] - 128) / 128 : v.getInt16(at, true) / 32768;
+        }
+        return buf;
+      }
+      pos += 8 + size + (size & 1);
+    }
+    return null;
+  }
+
+  function sound(ptr, len) {
+    if (!audio || audio.state !== 'running') return;
+    try {
+      if (!(ptr in sounds)) sounds[ptr] = waveBuffer(M.HEAPU8.slice(ptr, ptr + len));
+      if (!sounds[ptr]) return;
+      if (playing) playing.stop();
+      playing = audio.createBufferSource();
+      playing.buffer = sounds[ptr];
+      playing.connect(audio.destination);
+      playing.start();
+    } catch (e) { /* silence is no error */ }
+  }
+
+  // ---------------------------------------------------------------- timers
+
+  function timer(id, interval, enabled) {
+    if (timers[id]) clearInterval(timers[id]);
+    delete timers[id];
+    // An interval of 0 never ticks.
+    if (enabled && interval > 0) timers[id] = setInterval(function () { call(M._pel_timer, id); }, interval);
+  }
+
+  // ---------------------------------------------------------------- elements
+
+  function el(tag, cls, parent) {
+    var e = document.createElement(tag);
+    if (cls) e.className = cls;
+    if (parent) parent.appendChild(e);
+    return e;
+  }
+
+  function text(e, t) { e.textContent = t == null ? '' : t; }
+
+  var STYLE = [
+    '.pel-root{position:relative;display:inline-block;vertical-align:bottom;overflow:hidden;background:#f0f0f0;',
+    'font:13px ' + FACES.arial.css + ';color:#000;text-align:left;line-height:normal;-webkit-user-select:none;user-select:none}',
+    '.pel-root *,.pel-window *,.pel-dialog *,.pel-list *{box-sizing:border-box}',
+    '.pel-p{position:absolute;margin:0;padding:0;overflow:hidden}',
+    '.pel-label{overflow:visible;white-space:pre;line-height:1}',
+    '.pel-edit,.pel-memo,.pel-combo input,.pel-spin input{font:inherit;border:0;margin:0;',
+    'box-shadow:inset 1px 1px #808080,inset -1px -1px #fff,inset 2px 2px #404040,inset -2px -2px #d4d0c8;',
+    'background:#fff;color:#000;padding:1px 3px;outline:none;-webkit-user-select:text;user-select:text}',
+    '.pel-edit[readonly]{background:#f0f0f0}',
+    '.pel-memo{resize:none;overflow-y:scroll;white-space:pre-wrap}',
+    '.pel-btn{font:inherit;margin:0;padding:0;border:0;background:#f0f0f0;color:#000;display:flex;',
+    'align-items:center;justify-content:center;gap:3px;white-space:pre;cursor:default;',
+    'box-shadow:inset -1px -1px #404040,inset 1px 1px #fff,inset -2px -2px #808080}',
+    '.pel-btn:active:not(:disabled),.pel-btn.pel-down{box-shadow:inset 1px 1px #404040,inset -1px -1px #fff;background:#e4e4e4}',
+    '.pel-flat{background:transparent;box-shadow:none}',
+    '.pel-flat:hover:not(:disabled){box-shadow:inset -1px -1px #808080,inset 1px 1px #fff}',
+    '.pel-btn:disabled{color:#808080}.pel-btn:disabled canvas{opacity:.45;filter:grayscale(1)}',
+    '.pel-btn:focus-visible,.pel-tabs span:focus-visible{outline:1px dotted #000;outline-offset:-4px}',
+    '.pel-arrow{font-size:8px}',
+    '.pel-sep::after{content:"";position:absolute;left:3px;top:2px;bottom:2px;border-left:1px solid #808080;border-right:1px solid #fff}',
+    '.pel-coolbar{box-shadow:inset 1px 1px #fff,inset -1px -1px #808080}',
+    '.pel-panel{display:flex;align-items:center;justify-content:center;box-shadow:inset 1px 1px #fff,inset -1px -1px #808080}',
+    '.pel-panel.pel-lowered{box-shadow:inset 1px 1px #808080,inset -1px -1px #fff}',
+    '.pel-panel>.pel-caption{pointer-events:none;white-space:pre}',
+    '.pel-group{overflow:visible;box-shadow:none}',
+    '.pel-group>.pel-frame{position:absolute;left:0;top:6px;right:0;bottom:0;border:1px solid #a0a0a0;box-shadow:1px 1px #fff,inset 1px 1px #fff;pointer-events:none}',
+    '.pel-group>.pel-legend{position:absolute;left:8px;top:0;padding:0 2px;background:inherit;white-space:pre;line-height:1}',
+    '.pel-pages>.pel-frame{position:absolute;left:0;right:0;bottom:0;top:' + TAB_HEIGHT + 'px;',
+    'box-shadow:inset 1px 1px #fff,inset -1px -1px #404040,inset -2px -2px #808080}',
+    '.pel-tabs{position:absolute;left:0;top:0;right:0;height:' + TAB_HEIGHT + 'px;display:flex;padding-left:2px}',
+    '.pel-tabs span{display:flex;align-items:center;justify-content:center;height:' + (TAB_HEIGHT - 2) + 'px;margin-top:2px;',
+    'white-space:pre;box-shadow:inset 1px 1px #fff,inset -1px 0 #404040;background:#f0f0f0;cursor:default}',
+    '.pel-tabs span.pel-active{height:' + (TAB_HEIGHT + 1) + 'px;margin-top:0;z-index:1}',
+    '.pel-tabs.pel-hot span:hover{color:#00c}',
+    // The information page is taller than its sheet at the control's size: a
+    // narrow scroll bar keeps the fields beside it whole.
+    '.pel-sheet{overflow-x:hidden;overflow-y:auto}',
+    '.pel-sheet::-webkit-scrollbar{width:5px}.pel-sheet::-webkit-scrollbar-thumb{background:#a0a0a0;border-radius:2px}',
+    '@supports not selector(::-webkit-scrollbar){.pel-sheet{scrollbar-width:thin}}',
+    '.pel-combo select,.pel-combolist{font:inherit;margin:0;width:100%;height:100%;border:1px solid #808080;background:#fff;padding:0 1px}',
+    '.pel-combo input{position:absolute;left:0;top:0;bottom:0;right:16px;width:auto;height:auto}',
+    '.pel-combo button,.pel-spin button{position:absolute;right:0;width:16px;padding:0;margin:0;border:0;font-size:7px;',
+    'background:#f0f0f0;box-shadow:inset -1px -1px #404040,inset 1px 1px #fff}',
+    '.pel-combo button{top:0;bottom:0}',
+    '.pel-spin input{position:absolute;left:0;top:0;bottom:0;right:16px}',
+    '.pel-spin button{height:50%}.pel-spin button+button{top:50%}',
+    '.pel-radio{overflow:visible}.pel-radio label{position:absolute;display:flex;align-items:center;gap:3px;white-space:pre}',
+    '.pel-radio input{margin:0}',
+    '.pel-board{touch-action:none;display:block;outline:none}',
+    '.pel-list{position:absolute;z-index:2147483000;background:#fff;border:1px solid #000;overflow-y:auto;',
+    'font:13px ' + FACES.korean.css + ';min-width:40px}',
+    '.pel-list div{padding:0 4px;white-space:pre;line-height:16px;cursor:default}',
+    '.pel-list div:hover,.pel-list div.pel-sel{background:#0a246a;color:#fff}',
+    '.pel-list .pel-check{display:inline-block;width:14px}',
+    '.pel-window,.pel-dialog{position:absolute;background:#f0f0f0;border:1px solid #404040;',
+    'box-shadow:inset 1px 1px #fff,2px 2px 6px rgba(0,0,0,.35);padding:3px;font:13px ' + FACES.arial.css + ';color:#000;text-align:left}',
+    '.pel-dialog{position:fixed}',
+    '.pel-title{height:20px;display:flex;align-items:center;padding:0 2px 0 6px;background:linear-gradient(90deg,#0a246a,#a6caf0);',
+    'color:#fff;font:bold 12px ' + FACES.korean.css + ';cursor:default;white-space:pre;gap:4px;touch-action:none;-webkit-user-select:none;user-select:none}',
+    '.pel-title span{flex:1;overflow:hidden;text-overflow:ellipsis}',
+    '.pel-title button{width:18px;height:16px;padding:0;margin:0;border:0;font:bold 11px sans-serif;line-height:14px;',
+    'background:#f0f0f0;color:#000;box-shadow:inset -1px -1px #404040,inset 1px 1px #fff}',
+    '.pel-client{position:relative;overflow:hidden}',
+    '.pel-overlay{position:fixed;left:0;top:0;right:0;bottom:0;z-index:2147482000;background:rgba(0,0,0,.08)}',
+    '.pel-box{display:flex;gap:12px;padding:14px 16px 10px;align-items:flex-start;font:13px ' + FACES.korean.css + ';',
+    'max-width:460px;white-space:pre-wrap;overflow-wrap:anywhere}',
+    '.pel-icon{flex:none;width:32px;height:32px;border-radius:16px;color:#fff;font:bold 20px serif;display:flex;align-items:center;justify-content:center}',
+    '.pel-buttons{display:flex;justify-content:center;gap:8px;padding:4px 12px 10px}',
+    '.pel-buttons .pel-btn{position:static;width:75px;height:23px;font:12px ' + FACES.korean.css + '}'
+  ].join('');
+
+  function installStyle() {
+    if (document.getElementById('pelmorat-style')) return;
+    var s = document.createElement('style');
+    s.id = 'pelmorat-style';
+    s.textContent = STYLE;
+    (document.head || document.documentElement).appendChild(s);
+  }
+
+  // ---------------------------------------------------------------- pictures
+
+  var pictureCache = {};
+
+  // A picture of the core (kind 0: by id, 1: image-list entry) on a canvas of its size.
+  function picture(kind, id) {
+    var key = kind + ':' + id;
+    if (!(key in pictureCache)) {
+      var size = M._malloc(8), img = null;
+      try {
+        var ptr = M._pel_picture(kind, id, size), w = M.HEAP32[size >> 2], h = M.HEAP32[(size >> 2) + 1];
+        if (ptr && w > 0 && h > 0) img = new ImageData(new Uint8ClampedArray(M.HEAPU8.slice(ptr, ptr + w * h * 4).buffer), w, h);
+      } finally { M._free(size); }
+      pictureCache[key] = img;
+    }
+    var data = pictureCache[key];
+    if (!data) return null;
+    var c = document.createElement('canvas');
+    c.width = data.width;
+    c.height = data.height;
+    c.getContext('2d').putImageData(data, 0, 0);
+    c.style.flex = 'none';
+    return c;
+  }
+
+  // ---------------------------------------------------------------- parts
+
+  // One component of a form: its description, its state and its element.
+  function Part(view, d) {
+    this.view = view;
+    this.d = d;
+    this.h = d.hd;
+    this.s = {};
+    this.e = null;       // the positioned element
+    this.inner = null;   // where children go
+  }
+
+  function partOf(h) { return h ? parts[h] : null; }
+
+  function actionOf(part) { return partOf(part.s.act); }
+
+  function hintOf(part) {
+    if (part.d.flags & CF.noHint) return '';
+    if (part.d.hint) return part.d.hint;
+    var a = actionOf(part);
+    return a && a.d.hint ? a.d.hint : '';
+  }
+
+  function imageIndexOf(part) {
+    if (part.d.img !== undefined) return part.d.img;
+    var a = actionOf(part);
+    return a && a.d.img !== undefined ? a.d.img : -1;
+  }
+
+  var BUILD = {
+    form: function (p) {
+      var e = el('div', 'pel-p pel-form');
+      var c = cssColor(p.d.color);
+      if (c) e.style.background = c;
+      return e;
+    },
+    panel: function (p) {
+      var e = el('div', 'pel-p pel-panel' + (p.d.flags & CF.lowered ? ' pel-lowered' : ''));
+      p.caption = el('span', 'pel-caption', e);
+      return e;
+    },
+    label: function (p) {
+      var e = el('span', 'pel-p pel-label');
+      return e;
+    },
+    group: function (p) {
+      var e = el('div', 'pel-p pel-group');
+      el('div', 'pel-frame', e);
+      p.caption = el('span', 'pel-legend', e);
+      return e;
+    },
+    edit: function (p) {
+      var e = el('input', 'pel-p pel-edit');
+      e.type = 'text';
+      e.spellcheck = false;
+      e.autocomplete = 'off';
+      if (p.d.flags & CF.readOnly) e.tabIndex = -1;
+      e.addEventListener('input', function () { p.send(M._pel_text, e.value); });
+      return e;
+    },
+    memo: function (p) {
+      var e = el('textarea', 'pel-p pel-memo');
+      e.spellcheck = false;
+      e.addEventListener('input', function () { p.send(M._pel_text, e.value); });
+      return e;
+    },
+    combo: function (p) {
+      var e = el('div', 'pel-p pel-combo');
+      var input = el('input', '', e);
+      input.type = 'text';
+      input.spellcheck = false;
+      input.autocomplete = 'off';
+      var button = el('button', '', e);
+      button.type = 'button';
+      button.tabIndex = -1;
+      text(button, '\u25bc');
+      input.addEventListener('input', function () { p.send(M._pel_text, input.value); });
+      button.addEventListener('mousedown', function (ev) { ev.preventDefault(); });
+      button.addEventListener('click', function () {
+        openList(e, (p.s.items || []).map(function (t) { return { text: t }; }), p.s.ii, p.d.rows || 8,
+          function (i) { input.focus(); call(M._pel_select, p.h, i); });
+      });
+      p.input = input;
+      return e;
+    },
+    combolist: function (p) {
+      var e = el('select', 'pel-p pel-combolist');
+      e.addEventListener('change', function () { call(M._pel_select, p.h, e.selectedIndex - 1); });
+      return e;
+    },
+    button: function (p) { return buildButton(p, ''); },
+    bitbtn: function (p) { return buildButton(p, ''); },
+    speed: function (p) { return buildButton(p, p.d.flags & CF.flat ? ' pel-flat' : ''); },
+    tool: function (p) { return buildButton(p, ' pel-flat'); },
+    separator: function () { return el('div', 'pel-p pel-sep'); },
+    coolbar: function (p) {
+      var e = el('div', 'pel-p pel-coolbar');
+      var c = cssColor(p.d.color);
+      if (c) e.style.background = c;
+      return e;
+    },
+    toolbar: function () { return el('div', 'pel-p pel-toolbar'); },
+    pages: function (p) {
+      var e = el('div', 'pel-p pel-pages');
+      el('div', 'pel-frame', e);
+      p.tabs = el('div', 'pel-tabs' + (p.d.flags & CF.hotTrack ? ' pel-hot' : ''), e);
+      return e;
+    },
+    tab: function () { return el('div', 'pel-p pel-sheet'); },
+    image: function (p) {
+      var e = el('div', 'pel-p pel-image');
+      var c = p.d.pic ? picture(0, p.d.pic) : null;
+      if (c) e.appendChild(c);
+      return e;
+    },
+    spin: function (p) {
+      var e = el('div', 'pel-p pel-spin');
+      var input = el('input', '', e);
+      input.type = 'text';
+      input.inputMode = 'numeric';
+      input.addEventListener('change', function () { p.send(M._pel_text, input.value); });
+      [1, -1].forEach(function (delta) {
+        var b = el('button', '', e);
+        b.type = 'button';
+        b.tabIndex = -1;
+        text(b, delta > 0 ? '\u25b2' : '\u25bc');
+        b.addEventListener('click', function () { call(M._pel_select, p.h, (p.s.val | 0) + delta); });
+      });
+      p.input = input;
+      return e;
+    },
+    radio: function (p) {
+      var e = el('div', 'pel-p pel-group pel-radio');
+      el('div', 'pel-frame', e);
+      p.caption = el('span', 'pel-legend', e);
+      p.radios = [];
+      p.radioName = 'pel-radio-' + p.h;
+      return e;
+    },
+    board: function (p) {
+      var e = el('canvas', 'pel-p pel-board');
+      e.tabIndex = 0;
+      p.ctx = e.getContext('2d', { alpha: false });
+      wireBoard(p, e);
+      return e;
+    }
+  };
+
+  function buildButton(p, extra) {
+    var e = el('button', 'pel-p pel-btn' + extra);
+    e.type = 'button';
+    // The picture comes with the first state: a tool button shows its action's.
+    p.picture = el('span', '', e);
+    p.picture.style.display = 'contents';
+    p.caption = el('span', '', e);
+    if (p.d.flags & CF.dropDown) {
+      var arrow = el('span', 'pel-arrow', e);
+      text(arrow, '\u25bc');
+    }
+    e.addEventListener('click', function (ev) {
+      if (p.d.flags & CF.dropDown) {
+        var menu = p.view.byHandle(p.d.menu);
+        if (menu) openMenu(e, menu);
+        return;
+      }
+      call(M._pel_click, p.h);
+      ev.preventDefault();
+    });
+    return e;
+  }
+
+  Part.prototype.send = function (fn, value) {
+    var h = this.h;
+    withUtf8(value, function (ptr, len) { call(fn, h, ptr, len); });
+  };
+
+  Part.prototype.build = function () {
+    var b = BUILD[this.d.kind];
+    if (!b) return;
+    var e = b(this);
+    this.e = e;
+    this.inner = e;
+    e.setAttribute('data-name', this.d.name);
+    applyFont(e, this.d.font);
+    if (this.d.color !== undefined && this.d.kind !== 'form' && this.d.kind !== 'coolbar') {
+      var c = cssColor(this.d.color);
+      if (c && this.d.kind !== 'board') e.style.background = c;
+    }
+    var self = this;
+    e.addEventListener('focusin', function (ev) {
+      if (ev.target === e || (self.input && ev.target === self.input)) call(M._pel_focus, self.h);
+    });
+    return e;
+  };
+
+  Part.prototype.update = function (s) {
+    var old = this.s;
+    this.s = s;
+    var e = this.e;
+    if (!e) {
+      if (this.d.kind === 'action') this.view.actionChanged(this);
+      return;
+    }
+    if (s.x !== old.x || s.y !== old.y || s.w !== old.w || s.h !== old.h) {
+      if (this.d.kind !== 'form' || this.view.role === 3) {
+        e.style.left = s.x + 'px';
+        e.style.top = s.y + 'px';
+      }
+      e.style.width = s.w + 'px';
+      e.style.height = s.h + 'px';
+      if (this.d.kind === 'board') this.resizeCanvas();
+    }
+    if (s.v !== old.v) e.style.display = s.v ? '' : 'none';
+    var enabled = s.e !== false && (!actionOf(this) || actionOf(this).s.en !== false);
+    if ('disabled' in e) e.disabled = !enabled;
+    if (this.input) this.input.disabled = !enabled;
+    var hint = hintOf(this);
+    if (hint) e.title = hint;
+    var kind = this.d.kind;
+    if (kind === 'label') text(e, s.cap);
+    if (this.caption && s.cap !== undefined && s.cap !== old.cap) text(this.caption, s.cap);
+    if (kind === 'edit' || kind === 'memo') {
+      if (e.value !== s.t) e.value = s.t;
+      e.readOnly = !!s.ro;
+      if (s.ml > 0) e.maxLength = s.ml;
+    } else if (kind === 'combo') {
+      if (this.input.value !== s.t) this.input.value = s.t;
+    } else if (kind === 'combolist') {
+      this.fillSelect(s, old);
+    } else if (kind === 'spin') {
+      if (this.input.value !== String(s.val)) this.input.value = String(s.val);
+    } else if (kind === 'radio') {
+      this.fillRadios(s, old);
+    } else if (kind === 'pages' || kind === 'tab') {
+      var pages = kind === 'pages' ? this : partOf(this.d.parent);
+      if (pages) pages.showTabs();
+    } else if (/button|bitbtn|speed|tool/.test(kind)) {
+      if (this.picture && !this.picture.firstChild) {
+        var idx = imageIndexOf(this);
+        var pic = this.d.pic ? picture(0, this.d.pic) : idx >= 0 ? picture(1, idx) : null;
+        if (pic) this.picture.appendChild(pic);
+      }
+      var a = actionOf(this);
+      var down = s.dn || (a && a.s.chk && (this.d.flags & CF.toggle));
+      e.classList.toggle('pel-down', !!down);
+      if (this.d.flags & CF.toggle) e.setAttribute('aria-pressed', down ? 'true' : 'false');
+    }
+    if (kind === 'form') this.view.formChanged(s, old);
+  };
+
+  Part.prototype.fillSelect = function (s, old) {
+    var e = this.e, items = s.items || [];
+    if (!old.items || old.items.join('\n') !== items.join('\n')) {
+      while (e.firstChild) e.removeChild(e.firstChild);
+      el('option', '', e).value = '';
+      items.forEach(function (t) { text(el('option', '', e), t); });
+    }
+    e.selectedIndex = s.ii + 1;
+    if (this.d.rows) e.setAttribute('data-rows', this.d.rows);
+  };
+
+  Part.prototype.fillRadios = function (s, old) {
+    var self = this, items = s.items || [];
+    if (!old.items || old.items.join('\n') !== items.join('\n') || old.w !== s.w || old.h !== s.h) {
+      this.radios.forEach(function (r) { r.parentNode.removeChild(r); });
+      this.radios = [];
+      var cols = Math.max(1, this.d.cols || 1), rows = Math.ceil(items.length / cols) || 1;
+      var cw = (s.w - 16) / cols, rh = (s.h - 20) / rows;
+      items.forEach(function (t, i) {
+        var label = el('label', '', self.e);
+        label.style.left = (8 + Math.floor(i / rows) * cw) + 'px';
+        label.style.top = (16 + (i % rows) * rh) + 'px';
+        label.style.height = rh + 'px';
+        var input = el('input', '', label);
+        input.type = 'radio';
+        input.name = self.radioName;
+        input.addEventListener('change', function () { if (input.checked) call(M._pel_select, self.h, i); });
+        input.addEventListener('focus', function () { call(M._pel_focus, self.h); });
+        text(el('span', '', label), t);
+        self.radios.push(label);
+      });
+    }
+    this.radios.forEach(function (label, i) { label.firstChild.checked = i === s.ii; });
+  };
+
+  Part.prototype.showTabs = function () {
+    var self = this, view = this.view, bar = this.tabs;
+    while (bar.firstChild) bar.removeChild(bar.firstChild);
+    view.childrenOf(this.h).forEach(function (sheet) {
+      if (sheet.d.kind !== 'tab') return;
+      var active = sheet.h === self.s.ap;
+      if (sheet.e) sheet.e.style.visibility = active ? '' : 'hidden';
+      if (!sheet.s.tv) return;
+      var tab = el('span', active ? 'pel-active' : '', bar);
+      tab.style.width = (self.d.tabw || 80) + 'px';
+      tab.tabIndex = active ? 0 : -1;
+      text(tab, sheet.s.cap);
+      tab.addEventListener('mousedown', function () { call(M._pel_tab, sheet.h); });
+      tab.addEventListener('keydown', function (ev) {
+        if (ev.key === 'Enter' || ev.key === ' ') call(M._pel_tab, sheet.h);
+      });
+    });
+  };
+
+  Part.prototype.resizeCanvas = function () {
+    var ratio = (window.devicePixelRatio || 1);
+    var w = Math.round(this.s.w * ratio), h = Math.round(this.s.h * ratio);
+    if (this.e.width !== w || this.e.height !== h) {
+      this.e.width = w;
+      this.e.height = h;
+    }
+  };
+
+  // ---------------------------------------------------------------- board input
+
+  function shiftOf(ev) { return (ev.shiftKey ? SS.shift : 0) | (ev.ctrlKey || ev.metaKey ? SS.ctrl : 0) | (ev.altKey ? SS.alt : 0); }
+
+  function wireBoard(p, canvas) {
+    function at(ev) {
+      var r = canvas.getBoundingClientRect();
+      var sx = r.width ? canvas.width / r.width : 1, sy = r.height ? canvas.height / r.height : 1;
+      return [Math.floor((ev.clientX - r.left) * sx), Math.floor((ev.clientY - r.top) * sy)];
+    }
+    function button(ev) { return ev.button === 2 ? 2 : ev.button === 1 ? 1 : 0; }
+    canvas.addEventListener('pointerdown', function (ev) {
+      if (question) return;
+      canvas.focus({ preventScroll: true });
+      try { canvas.setPointerCapture(ev.pointerId); } catch (e) { /* no capture */ }
+      var xy = at(ev);
+      call(M._pel_mouse, p.h, 0, button(ev), xy[0], xy[1], shiftOf(ev));
+      ev.preventDefault();
+    });
+    canvas.addEventListener('pointerup', function (ev) {
+      if (question) return;
+      var xy = at(ev);
+      call(M._pel_mouse, p.h, 1, button(ev), xy[0], xy[1], shiftOf(ev));
+    });
+    canvas.addEventListener('pointermove', function (ev) {
+      if (question) return;
+      var xy = at(ev);
+      call(M._pel_mouse, p.h, 2, 0, xy[0], xy[1], shiftOf(ev));
+    });
+    canvas.addEventListener('contextmenu', function (ev) { ev.preventDefault(); });
+  }
+
+  // ---------------------------------------------------------------- lists and menus
+
+  var openListEl = null;
+
+  function closeList() {
+    if (openListEl && openListEl.parentNode) openListEl.parentNode.removeChild(openListEl);
+    openListEl = null;
+  }
+  document.addEventListener('mousedown', function (ev) {
+    if (openListEl && !openListEl.contains(ev.target)) closeList();
+  }, true);
+
+  // A drop-down list under `anchor`; choose(i) gets the chosen row.
+  function openList(anchor, rows, selected, visibleRows, choose) {
+    closeList();
+    if (!rows.length) return;
+    var list = el('div', 'pel-list', document.body), r = anchor.getBoundingClientRect();
+    list.style.left = (r.left + window.pageXOffset) + 'px';
+    list.style.top = (r.bottom + window.pageYOffset) + 'px';
+    list.style.minWidth = r.width + 'px';
+    list.style.maxHeight = (Math.min(rows.length, visibleRows) * 16 + 2) + 'px';
+    rows.forEach(function (row, i) {
+      var item = el('div', i === selected ? 'pel-sel' : '', list);
+      if (row.check !== undefined) text(el('span', 'pel-check', item), row.check ? '\u2713' : '');
+      item.appendChild(document.createTextNode(row.text));
+      item.addEventListener('mousedown', function (ev) { ev.preventDefault(); });
+      item.addEventListener('click', function () { closeList(); choose(i); });
+    });
+    openListEl = list;
+    var sel = list.querySelector('.pel-sel');
+    if (sel) list.scrollTop = sel.offsetTop;
+  }
+
+  function openMenu(anchor, menu) {
+    var items = menu.view.childrenOf(menu.h).filter(function (it) { return it.d.kind === 'menuitem'; });
+    openList(anchor, items.map(function (it) {
+      var a = actionOf(it);
+      return { text: a ? a.s.cap : '', check: a && (a.d.flags & 0x8000) ? !!a.s.chk : undefined };
+    }), -1, 20, function (i) { call(M._pel_click, items[i].h); });
+  }
+
+  // ---------------------------------------------------------------- forms
+
+  function FormView(handle, role, parentForm, list) {
+    this.h = handle;
+    this.role = role;
+    this.parts = [];
+    this.children = {};
+    var self = this;
+    list.forEach(function (d) {
+      var p = new Part(self, d);
+      parts[p.h] = p;
+      self.parts.push(p);
+      (self.children[d.parent] = self.children[d.parent] || []).push(p);
+    });
+    this.form = this.parts[0];
+    this.parentForm = parentForm;
+  }
+
+  FormView.prototype.byHandle = function (h) { return partOf(h); };
+  FormView.prototype.childrenOf = function (h) { return this.children[h] || []; };
+
+  // Elements for every visible kind, each inside its parent's element.
+  FormView.prototype.build = function (root) {
+    var self = this;
+    this.parts.forEach(function (p, i) {
+      if (i === 0) {
+        p.e = root;
+        p.inner = root;
+        applyFont(root, p.d.font);
+        var c = cssColor(p.d.color);
+        if (c) root.style.background = c;
+        return;
+      }
+      var e = p.build();
+      if (!e) return;
+      var parent = partOf(p.d.parent);
+      (parent && parent.inner ? parent.inner : self.form.inner).appendChild(e);
+    });
+    this.parts.forEach(function (p) { p.update(p.d.s); });
+    root.addEventListener('keydown', function (ev) { self.key(ev); });
+  };
+
+  FormView.prototype.actionChanged = function (action) {
+    this.parts.forEach(function (p) {
+      if (p.e && p.s.act === action.h) p.update(p.s);
+    });
+  };
+
+  FormView.prototype.formChanged = function (s, old) {
+    if (this.title && s.cap !== old.cap) text(this.title, s.cap);
+    if (this.role === 2 && s.closed && !old.closed) finishModal(this);
+  };
+
+  // Key chords: the form's shortcuts, then its focused control, then Enter
+  // and Escape for the default and cancel buttons. Plain typing stays with
+  // the element that has the focus.
+  FormView.prototype.key = function (ev) {
+    if (ev.defaultPrevented || ev.isComposing) return;
+    var code = keyCode(ev);
+    if (!code) return;
+    var target = ev.target, typing = /^(INPUT|TEXTAREA|SELECT)$/.test(target.tagName);
+    var mods = ev.ctrlKey || ev.altKey || ev.metaKey;
+    if (typing && !mods && code !== 13 && code !== 27) return;
+    if (!mods && !typing && code >= 0x30 && code <= 0x5A) return;
+    if (target.tagName === 'TEXTAREA' && code === 13 && !mods) return;
+    var chord = code | (ev.shiftKey ? SC.shift : 0) | (ev.ctrlKey || ev.metaKey ? SC.ctrl : 0) | (ev.altKey ? SC.alt : 0);
+    var before = question;
+    var taken = call(M._pel_key, this.h, chord);
+    if (taken || question !== before) {
+      ev.preventDefault();
+      ev.stopPropagation();
+    }
+  };
+
+  var KEYS = { Backspace: 8, Tab: 9, Enter: 13, Escape: 27, ' ': 32, PageUp: 33, PageDown: 34, End: 35, Home: 36,
+    ArrowLeft: 37, ArrowUp: 38, ArrowRight: 39, ArrowDown: 40, Insert: 45, Delete: 46 };
+
+  function keyCode(ev) {
+    if (KEYS[ev.key]) return KEYS[ev.key];
+    if (/^F([1-9]|1[0-2])$/.test(ev.key)) return 0x6F + parseInt(ev.key.slice(1), 10);
+    if (/^Key[A-Z]$/.test(ev.code)) return ev.code.charCodeAt(3);
+    if (/^Digit[0-9]$/.test(ev.code)) return ev.code.charCodeAt(5);
+    return 0;
+  }
+
+  FormView.prototype.remove = function () {
+    this.parts.forEach(function (p) { delete parts[p.h]; });
+    if (this.frame && this.frame.parentNode) this.frame.parentNode.removeChild(this.frame);
+    if (this.overlay && this.overlay.parentNode) this.overlay.parentNode.removeChild(this.overlay);
+    if (this.role === 3 && this.form.e && this.form.e.parentNode) this.form.e.parentNode.removeChild(this.form.e);
+  };
+
+  // A window with a title bar: the replay window floats in the page, a
+  // dialog sits over a layer that keeps the rest of the page from input.
+  function frame(view, cls, onClose) {
+    var box = el('div', cls);
+    var bar = el('div', 'pel-title', box);
+    view.title = el('span', '', bar);
+    text(view.title, view.form.d.s.cap);
+    var close = el('button', '', bar);
+    close.type = 'button';
+    close.title = '\ub2eb\uae30';
+    text(close, '\u2715');
+    close.addEventListener('click', onClose);
+    var client = el('div', 'pel-client', box);
+    client.style.width = view.form.d.s.w + 'px';
+    client.style.height = view.form.d.s.h + 'px';
+    view.frame = box;
+    return { box: box, bar: bar, client: client };
+  }
+
+  function dragBy(bar, box) {
+    bar.addEventListener('pointerdown', function (ev) {
+      if (ev.target.tagName === 'BUTTON') return;
+      var x0 = ev.clientX - box.offsetLeft, y0 = ev.clientY - box.offsetTop;
+      bar.setPointerCapture(ev.pointerId);
+      function move(e) {
+        box.style.left = Math.max(0, e.clientX - x0) + 'px';
+        box.style.top = Math.max(0, e.clientY - y0) + 'px';
+      }
+      function up() {
+        bar.removeEventListener('pointermove', move);
+        bar.removeEventListener('pointerup', up);
+      }
+      bar.addEventListener('pointermove', move);
+      bar.addEventListener('pointerup', up);
+    });
+  }
+
+  function openWindow(view) {
+    var f = frame(view, 'pel-window', function () { call(M._pel_close, view.h); });
+    view.build(f.client);
+    document.body.appendChild(f.box);
+    var n = windowCount++ % 8;
+    var left = window.pageXOffset + Math.max(0, (window.innerWidth - f.box.offsetWidth) / 2) + n * 24;
+    var top = window.pageYOffset + Math.max(0, (window.innerHeight - f.box.offsetHeight) / 2) + n * 24;
+    f.box.style.left = left + 'px';
+    f.box.style.top = top + 'px';
+    f.box.style.zIndex = ++topZ;
+    f.box.addEventListener('pointerdown', function () { f.box.style.zIndex = ++topZ; }, true);
+    dragBy(f.bar, f.box);
+  }
+
+  function openDialog(view) {
+    var overlay = el('div', 'pel-overlay');
+    var f = frame(view, 'pel-dialog', function () { call(M._pel_close, view.h); });
+    view.overlay = overlay;
+    view.build(f.client);
+    overlay.appendChild(f.box);
+    dragBy(f.bar, f.box);
+  }
+
+  function centre(box) {
+    box.style.left = Math.max(0, (window.innerWidth - box.offsetWidth) / 2) + 'px';
+    box.style.top = Math.max(0, (window.innerHeight - box.offsetHeight) / 2) + 'px';
+  }
+
+  // The modal loop: the core waits (its stack set aside) until the form closes.
+  function modal(handle, wakeUp) {
+    var view = forms[handle];
+    if (!view || question || depth > 1) { wakeUp(0); return; }
+    question = { view: view, wakeUp: wakeUp, focus: document.activeElement };
+    document.body.appendChild(view.overlay);
+    centre(view.frame);
+    var active = partOf(view.form.s.ac) || view.parts.filter(function (p) {
+      return p.e && p.e.tabIndex >= 0 && /INPUT|BUTTON|SELECT|TEXTAREA/.test(p.e.tagName || (p.input && 'INPUT'));
+    })[0];
+    var target = active && (active.input || (active.radios && active.radios[active.s.ii] && active.radios[active.s.ii].firstChild) || active.e);
+    if (target && target.focus) target.focus();
+  }
+
+  function finishModal(view) {
+    if (!question || question.view !== view) return;
+    var q = question;
+    question = null;
+    if (view.overlay.parentNode) view.overlay.parentNode.removeChild(view.overlay);
+    // Not inside the call that closed the form: the core takes up its stack after it.
+    queueMicrotask(function () {
+      resume(q.wakeUp, view.form.s.mr | 0);
+      restoreFocus(q.focus);
+    });
+  }
+
+  function restoreFocus(e) {
+    if (e && e.focus && document.contains(e)) e.focus({ preventScroll: true });
+  }
+
+  // ---------------------------------------------------------------- message boxes
+
+  var STANDARD_CAPTIONS = { 0x10: '\uc624\ub958', 0x20: '\ud655\uc778', 0x30: '\uacbd\uace0', 0x40: '\uc815\ubcf4' };
+  var ICONS = { 0x10: ['\u00d7', '#c00'], 0x20: ['?', '#2050c0'], 0x30: ['!', '#d09000'], 0x40: ['i', '#2050c0'] };
+  var BUTTONS = {
+    0: [[ID.ok, '\ud655\uc778']],
+    1: [[ID.ok, '\ud655\uc778'], [ID.cancel, '\ucde8\uc18c']],
+    3: [[ID.yes, '\uc608'], [ID.no, '\uc544\ub2c8\uc694'], [ID.cancel, '\ucde8\uc18c']],
+    4: [[ID.yes, '\uc608'], [ID.no, '\uc544\ub2c8\uc694']]
+  };
+
+  function messageBox(textPtr, textLen, captionPtr, captionLen, flags, wakeUp) {
+    var buttons = BUTTONS[flags & 0xF] || BUTTONS[0];
+    var cancel = buttons.length === 1 ? buttons[0][0] : flags & 1 ? ID.cancel : 0;
+    if (question || depth > 1) { wakeUp(cancel || ID.cancel); return; }
+    var icon = flags & MB.iconMask, caption = utf8(captionPtr, captionLen) || STANDARD_CAPTIONS[icon] || '';
+    var overlay = el('div', 'pel-overlay'), box = el('div', 'pel-dialog', overlay);
+    box.setAttribute('role', 'alertdialog');
+    var bar = el('div', 'pel-title', box);
+    text(el('span', '', bar), caption);
+    var body = el('div', 'pel-box', box);
+    if (ICONS[icon]) {
+      var i = el('div', 'pel-icon', body);
+      text(i, ICONS[icon][0]);
+      i.style.background = ICONS[icon][1];
+    }
+    text(el('div', 'pel-message', body), utf8(textPtr, textLen));
+    var row = el('div', 'pel-buttons', box);
+    question = { wakeUp: wakeUp, focus: document.activeElement };
+    function answer(result) {
+      if (!question || question.wakeUp !== wakeUp) return;
+      var q = question;
+      question = null;
+      overlay.parentNode.removeChild(overlay);
+      resume(wakeUp, result);
+      restoreFocus(q.focus);
+    }
+    var first = null;
+    buttons.forEach(function (b) {
+      var button = el('button', 'pel-btn', row);
+      button.type = 'button';
+      text(button, b[1]);
+      button.addEventListener('click', function () { answer(b[0]); });
+      first = first || button;
+    });
+    box.addEventListener('keydown', function (ev) {
+      if (ev.key === 'Escape' && cancel) { ev.preventDefault(); answer(cancel); }
+    });
+    dragBy(bar, box);
+    document.body.appendChild(overlay);
+    centre(box);
+    first.focus();
+  }
+
+  // ---------------------------------------------------------------- file picker
+
+  function openFile(filterPtr, len, wakeUp) {
+    if (question || depth > 1) { wakeUp(-1); return; }
+    var input = el('input');
+    input.type = 'file';
+    input.style.display = 'none';
+    document.body.appendChild(input);
+    var done = false;
+    question = { wakeUp: wakeUp, focus: document.activeElement };
+    function finish(size) {
+      if (done) return;
+      done = true;
+      window.removeEventListener('focus', onFocus);
+      if (input.parentNode) input.parentNode.removeChild(input);
+      var q = question;
+      question = null;
+      resume(wakeUp, size);
+      if (q) restoreFocus(q.focus);
+    }
+    // Browsers without the cancel event: the page gets the focus back with no file.
+    function onFocus() {
+      setTimeout(function () { if (!input.files || !input.files.length) finish(-1); }, 1000);
+    }
+    input.addEventListener('cancel', function () { finish(-1); });
+    input.addEventListener('change', function () {
+      var file = input.files && input.files[0];
+      if (!file) { finish(-1); return; }
+      file.arrayBuffer().then(function (buf) {
+        picked = { bytes: new Uint8Array(buf), name: file.name };
+        finish(picked.bytes.length);
+      }, function () { finish(-1); });
+    });
+    window.addEventListener('focus', onFocus);
+    input.click();
+  }
+
+  function takeFile(bytesPtr, namePtr, capacity) {
+    if (!picked) return 0;
+    M.HEAPU8.set(picked.bytes, bytesPtr);
+    var name = utf8Encoder.encode(picked.name), n = Math.min(name.length, capacity - 1);
+    while (n > 0 && (name[n] & 0xC0) === 0x80) n--;
+    M.HEAPU8.set(name.subarray(0, n), namePtr);
+    M.HEAPU8[namePtr + n] = 0;
+    picked = null;
+    return 1;
+  }
+
+  // ---------------------------------------------------------------- the control element
+
+  var members = null;
+  var EVENT_NAMES = { 1: 'OnActivate', 2: 'OnClick', 3: 'OnCreate', 5: 'OnDblClick', 6: 'OnDestroy', 7: 'OnDeactivate',
+    11: 'OnKeyPress', 16: 'OnPaint' };
+  var TYPE = { bool: 0, int32: 1, int16: 2, bstr: 3, color: 4, font: 5 };
+
+  function Control(element, handle) {
+    this.element = element;
+    this.h = handle;
+  }
+
+  function hresultError(hr, message) {
+    var e = new Error(message || ('HRESULT 0x' + (hr >>> 0).toString(16).toUpperCase()));
+    e.number = hr;
+    e.hresult = hr >>> 0;
+    return e;
+  }
+
+  Control.prototype.get = function (member) {
+    var hr = call(M._pel_invoke, this.h, member.id, 0, 0, 0, 0, 0);
+    var r = M._pel_result() >> 2, type = M.HEAP32[r], value = M.HEAP32[r + 1];
+    var str = utf16(M.HEAP32[r + 2], M.HEAP32[r + 3]);
+    if (hr < 0) throw hresultError(hr, str);
+    if (type === 1) return value !== 0;
+    if (type === 4) return str;
+    if (type === 5) {
+      var f = JSON.parse(str);
+      return { Name: f.Name, Size: f.SizeCy / 10000, Bold: f.Bold, Italic: f.Italic, Underline: f.Underline,
+        Strikethrough: f.Strikethrough, Charset: f.Charset };
+    }
+    return value;
+  };
+
+  Control.prototype.put = function (member, value) {
+    var h = this.h, hr;
+    if (member.type === TYPE.font) {
+      var f = value || {};
+      hr = withUtf16(String(f.Name || ''), function (p, n) {
+        return call(M._pel_put_font, h, p, n, +f.Size || 0, f.Bold ? 1 : 0, f.Italic ? 1 : 0, f.Underline ? 1 : 0,
+          f.Strikethrough ? 1 : 0, f.Charset | 0);
+      });
+    } else if (typeof value === 'boolean') {
+      hr = call(M._pel_invoke, h, member.id, 1, 1, value ? 1 : 0, 0, 0);
+    } else if (typeof value === 'number') {
+      hr = call(M._pel_invoke, h, member.id, 1, 3, value | 0, 0, 0);
+    } else {
+      hr = withUtf16(value == null ? '' : String(value), function (p, n) {
+        return call(M._pel_invoke, h, member.id, 1, 4, 0, p, n);
+      });
+    }
+    if (hr < 0) {
+      var r = M._pel_result() >> 2;
+      throw hresultError(hr, utf16(M.HEAP32[r + 2], M.HEAP32[r + 3]));
+    }
+  };
+
+  // The element answers to the interface's members by name.
+  function defineMembers(element, control) {
+    members.members.forEach(function (m) {
+      var desc = { configurable: true, enumerable: true };
+      if (m.access & 1) desc.get = function () { return control.get(m); };
+      if (m.access & 6) desc.set = function (v) { control.put(m, v); };
+      Object.defineProperty(element, m.name, desc);
+    });
+  }
+
+  // <script for="ID" event="OnClick()"> handlers of old pages.
+  function scriptHandlers(element) {
+    if (!element.id) return;
+    var scripts = document.querySelectorAll('script[for][event]');
+    for (var i = 0; i < scripts.length; i++) {
+      var s = scripts[i];
+      if (s.getAttribute('for') !== element.id) continue;
+      var lang = (s.getAttribute('language') || s.getAttribute('type') || 'javascript').toLowerCase();
+      if (!/javascript|jscript|ecmascript/.test(lang)) continue;
+      var m = /^\s*([A-Za-z_]\w*)\s*(?:\(([^)]*)\))?\s*$/.exec(s.getAttribute('event'));
+      if (!m) continue;
+      var params = (m[2] || '').split(',').map(function (p) { return p.trim(); }).filter(Boolean);
+      var fn;
+      try {
+        fn = Function.apply(null, params.concat([s.text]));
+      } catch (e) {
+        continue;
+      }
+      element.addEventListener(m[1], (function (f, n) {
+        return function (ev) {
+          var args = n ? [ev.detail && ev.detail.Key] : [];
+          f.apply(element, args);
+        };
+      })(fn, params.length));
+    }
+  }
+
+  function event(control, dispId, keyPtr) {
+    var c = controls[control];
+    if (!c) return;
+    var name = EVENT_NAMES[dispId];
+    if (!name) return;
+    var detail = keyPtr ? { Key: M.HEAP32[keyPtr >> 2] } : {};
+    c.element.dispatchEvent(new CustomEvent(name, { detail: detail }));
+    if (keyPtr) M.HEAP32[keyPtr >> 2] = detail.Key | 0;
+  }
+
+  function isControlObject(node) {
+    if (!node || node.nodeType !== 1 || node.tagName !== 'OBJECT') return false;
+    var id = (node.getAttribute('classid') || '').toLowerCase().replace(/[\s{}]/g, '');
+    if (id.indexOf('clsid:') === 0) id = id.slice(6);
+    return id === CLSID;
+  }
+
+  function size(value, fallback) {
+    var n = parseInt(value, 10);
+    return n > 0 && n < 10000 ? n : fallback;
+  }
+
+  // An OBJECT of the snippet becomes a live control with its id, size and params.
+  function upgrade(obj) {
+    if (!isControlObject(obj) || obj.pelmoratDone) return null;
+    obj.pelmoratDone = true;
+    var params = {};
+    for (var child = obj.firstElementChild; child; child = child.nextElementSibling) {
+      if (child.tagName !== 'PARAM') continue;
+      var name = (child.getAttribute('name') || '').toLowerCase();
+      if (!(name in params)) params[name] = child.getAttribute('value') || '';
+    }
+    var w = size(obj.getAttribute('width'), 474), h = size(obj.getAttribute('height'), 350);
+    var root = el('div', 'pel-root');
+    if (obj.id) root.id = obj.id;
+    if (obj.className) root.className += ' ' + obj.className;
+    var style = obj.getAttribute('style');
+    if (style) root.setAttribute('style', style);
+    root.style.width = w + 'px';
+    root.style.height = h + 'px';
+    root.tabIndex = -1;
+    obj.parentNode.replaceChild(root, obj);
+    creating = root;
+    var handle;
+    try {
+      handle = call(M._pel_control_new, w, h);
+    } finally {
+      creating = null;
+    }
+    var control = new Control(root, handle);
+    controls[handle] = control;
+    root.pelmoratControl = control;
+    defineMembers(root, control);
+    scriptHandlers(root);
+    ['data', 'info', 'text'].forEach(function (n) {
+      if (!(n in params)) return;
+      withUtf8(n, function (np) {
+        withUtf16(params[n], function (vp, vn) { M._pel_param(np, vp, vn); });
+      });
+    });
+    stats.created = stats.created || performance.now();
+    call(M._pel_control_restore, handle);
+    stats.restored = stats.restored || performance.now();
+    wireSurface(control);
+    return root;
+  }
+
+  function wireSurface(control) {
+    var root = control.element, h = control.h, active = false;
+    root.addEventListener('focusin', function () {
+      if (!active) { active = true; call(M._pel_surface, h, 0, 0); }
+    });
+    root.addEventListener('focusout', function (ev) {
+      if (active && !root.contains(ev.relatedTarget)) { active = false; call(M._pel_surface, h, 1, 0); }
+    });
+    root.addEventListener('click', function () { if (!question) call(M._pel_surface, h, 2, 0); });
+    root.addEventListener('dblclick', function () { if (!question) call(M._pel_surface, h, 3, 0); });
+    root.addEventListener('keypress', function (ev) {
+      if (ev.key.length === 1 && ev.key.charCodeAt(0) < 0x10000) call(M._pel_surface, h, 4, ev.key.charCodeAt(0));
+    });
+  }
+
+  function formOpen(handle, role, json, len) {
+    var msg = JSON.parse(utf8(json, len));
+    var view = new FormView(handle, role, msg.parentForm, msg.parts);
+    forms[handle] = view;
+    if (role === 0) {
+      installStyle();
+      view.build(creating);
+    } else if (role === 3) {
+      var parent = forms[msg.parentForm];
+      var root = el('div', 'pel-p pel-form');
+      view.build(root);
+      parent.form.e.appendChild(root);
+    } else if (role === 1) {
+      installStyle();
+      openWindow(view);
+    } else {
+      installStyle();
+      openDialog(view);
+    }
+  }
+
+  function formClose(handle) {
+    var view = forms[handle];
+    if (!view) return;
+    delete forms[handle];
+    if (question && question.view === view) finishModal(view);
+    view.remove();
+  }
+
+  function model(handle, json, len) {
+    var p = parts[handle];
+    if (p) p.update(JSON.parse(utf8(json, len)));
+  }
+
+  var paintsQueued = {};
+
+  // A board asked for a paint: soon, not inside the call that asked.
+  function invalidate(h) {
+    if (paintsQueued[h]) return;
+    paintsQueued[h] = true;
+    queueMicrotask(function () {
+      delete paintsQueued[h];
+      call(M._pel_board_paint, h);
+      if (!stats.firstPaint) stats.firstPaint = performance.now();
+      // The editor's board is what the surface paints: OnPaint for the page.
+      var p = parts[h], control = p && controls[p.view.parentForm];
+      if (control) call(M._pel_surface, control.h, 5, 0);
+    });
+  }
+
+  function pixels(h, ptr, width, height, x, y, w, hgt) {
+    var p = parts[h];
+    if (!p || !p.ctx) return;
+    var canvas = p.e;
+    if (canvas.width !== width || canvas.height !== height) {
+      canvas.width = width;
+      canvas.height = height;
+    }
+    var image = new ImageData(new Uint8ClampedArray(M.HEAPU8.buffer, ptr, width * height * 4), width, height);
+    p.ctx.putImageData(image, 0, 0, x, y, w, hgt);
+    if (!stats.firstPixels) stats.firstPixels = performance.now();
+  }
+
+  function cursor(h, shape) {
+    var p = parts[h];
+    if (p && p.e) p.e.style.cursor = ['default', 'pointer', 'crosshair'][shape] || 'default';
+  }
+
+  var host = {
+    formOpen: formOpen, formClose: formClose, model: model, pixels: pixels, invalidate: invalidate, cursor: cursor,
+    messageBox: messageBox, modal: modal, openFile: openFile, takeFile: takeFile, event: event, sound: sound,
+    timer: timer, fontMetrics: fontMetrics, glyph: glyph
+  };
+
+  // ---------------------------------------------------------------- the page
+
+  function upgradeAll(rootNode) {
+    var list = rootNode.getElementsByTagName ? rootNode.getElementsByTagName('object') : [];
+    var found = [];
+    if (isControlObject(rootNode)) found.push(rootNode);
+    for (var i = 0; i < list.length; i++) if (isControlObject(list[i])) found.push(list[i]);
+    if (!found.length) return;
+    ready().then(function () {
+      found.forEach(function (o) { if (o.parentNode) upgrade(o); });
+    });
+  }
+
+  function watch() {
+    upgradeAll(document);
+    new MutationObserver(function (records) {
+      records.forEach(function (r) {
+        // The controls' own elements change all the time; they hold no snippet.
+        if (r.target.closest && r.target.closest('.pel-root,.pel-window,.pel-overlay,.pel-list')) return;
+        for (var i = 0; i < r.addedNodes.length; i++) upgradeAll(r.addedNodes[i]);
+        for (var j = 0; j < r.removedNodes.length; j++) released(r.removedNodes[j]);
+      });
+    }).observe(document.documentElement, { childList: true, subtree: true });
+  }
+
+  // A control taken out of the page (and not put back at once) is freed.
+  function released(node) {
+    if (node.nodeType !== 1) return;
+    Object.keys(controls).forEach(function (h) {
+      var c = controls[h];
+      if (c.element !== node && !node.contains(c.element)) return;
+      setTimeout(function () {
+        if (document.contains(c.element) || !controls[h]) return;
+        call(M._pel_control_free, c.h);
+        delete controls[h];
+      }, 0);
+    });
+  }
+
+  var api = {
+    version: '1.1.0.9',
+    ready: ready,
+    upgrade: function (obj) { return ready().then(function () { return upgrade(obj); }); },
+    // For tests and measurements.
+    stats: stats,
+    // The code page table as the page filled it.
+    codePageTable: function () {
+      var at = M._pel_cp949_table() >> 1;
+      return Array.prototype.slice.call(M.HEAPU16.subarray(at, at + 126 * 190));
+    },
+    boardInfo: function (element) {
+      var out = [];
+      Object.keys(parts).forEach(function (h) {
+        var p = parts[h];
+        if (p.ctx && (!element || element.contains(p.e))) out.push(JSON.parse(cString(M._pel_board_info(p.h))));
+      });
+      return out;
+    }
+  };
+  window.PelmoratWeb = api;
+
+  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', watch);
+  else watch();
+})();

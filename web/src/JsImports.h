@@ -1,0 +1,44 @@
+#pragma once
+// What the page's script does for the core: the functions of
+// library_pelmorat.js. Texts cross as UTF-8 (pointer and length); the core
+// converts from and to code page 949 on its side of the boundary.
+
+#include <cstdint>
+
+extern "C" {
+
+// A form's description and state as JSON; role: 0 the control's surface,
+// 1 a window of its own, 2 a modal dialog.
+void pel_js_form_open(int32_t form, int32_t role, const char* json, int32_t len);
+// The state of one component (JSON) after its model changed.
+void pel_js_model(int32_t handle, const char* json, int32_t len);
+void pel_js_form_close(int32_t form);
+
+// Board windows: show rgba[y * width + x] inside the rectangle x, y, w, h.
+void pel_js_board_pixels(int32_t handle, const uint8_t* rgba, int32_t width, int32_t height, int32_t x, int32_t y,
+                         int32_t w, int32_t h);
+void pel_js_board_invalidate(int32_t handle);
+void pel_js_board_cursor(int32_t handle, int32_t shape);
+
+// Questions that wait for the user (the wasm stack is unwound meanwhile).
+int32_t pel_js_message_box(const char* text, int32_t textLen, const char* caption, int32_t captionLen,
+                           uint32_t flags);
+int32_t pel_js_modal(int32_t form);
+// Opens the browser's file picker: the chosen file's size, or -1 when none.
+int32_t pel_js_open_file(const char* filter, int32_t len);
+// The picked file: its bytes into `bytes` (its size) and its name (UTF-8) into `name`.
+int32_t pel_js_take_file(uint8_t* bytes, char* name, int32_t nameCapacity);
+
+// An ITavolinEvents event of a control; key points at OnKeyPress's key, else null.
+void pel_js_event(int32_t control, int32_t dispId, int32_t* key);
+
+void pel_js_sound(const uint8_t* wave, int32_t len);
+void pel_js_timer(int32_t id, int32_t interval, int32_t enabled);
+
+// Fonts through the browser's canvas: metrics = ascent, descent, average width.
+void pel_js_font_metrics(const char* name, int32_t len, int32_t height, int32_t width, int32_t* metrics);
+// One glyph: info = left, top, width, height, advance; coverage bytes when
+// width * height fits `capacity`, else only the info (the caller retries).
+void pel_js_glyph(const char* name, int32_t len, int32_t height, int32_t width, int32_t codepoint, int32_t* info,
+                  uint8_t* coverage, int32_t capacity);
+}

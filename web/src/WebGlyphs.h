@@ -1,0 +1,38 @@
+#pragma once
+// Glyphs from the browser's own fonts: the page draws each character once on
+// a canvas and hands back its coverage; the masks are kept here.
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/Glyphs.h"
+
+namespace pel::web {
+
+class WebGlyphs final : public Glyphs {
+ public:
+  GlyphLineMetrics Metrics(const GlyphFont& font, std::string_view text = {}) override;
+  void Layout(const GlyphFont& font, std::string_view text, GlyphRun& run) override;
+
+ private:
+  struct Key {
+    std::string Face;
+    int Height;
+    int Width;
+    char32_t Code;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    size_t operator()(const Key& k) const;
+  };
+  const GlyphMask& Glyph(const std::string& face, int height, int width, char32_t code);
+  const GlyphLineMetrics& FaceMetrics(const std::string& face, int height, int width);
+
+  std::unordered_map<Key, std::unique_ptr<GlyphMask>, KeyHash> glyphs_;
+  std::unordered_map<Key, GlyphLineMetrics, KeyHash> metrics_;
+  size_t bytes_ = 0;
+  std::vector<uint8_t> scratch_ = std::vector<uint8_t>(4096);
+};
+
+}  // namespace pel::web

@@ -1,0 +1,134 @@
+#include "WebServices.h"
+
+#include <cstdio>
+#include <unordered_map>
+
+#include "FormView.h"
+#include "JsImports.h"
+#include "formats/Cp949.h"
+#include "platform/Controls.h"
+#include "platform/Timer.h"
+
+namespace pel::web {
+
+namespace {
+
+class WebTimer final : public ITimer {
+ public:
+  WebTimer();
+  ~WebTimer() override;
+  void SetInterval(int32_t ms) override {
+    interval_ = ms;
+    Sync();
+  }
+  int32_t Interval() const override { return interval_; }
+  void SetEnabled(bool on) override {
+    enabled_ = on;
+    Sync();
+  }
+  bool Enabled() const override { return enabled_; }
+  void SetOnTimer(std::function<void()> handler) override { handler_ = std::move(handler); }
+  void Fire() {
+    if (enabled_ && handler_) handler_();
+  }
+
+ private:
+  void Sync() { pel_js_timer(id_, interval_, enabled_ ? 1 : 0); }
+  int32_t id_;
+  int32_t interval_ = 1000;
+  bool enabled_ = false;
+  std::function<void()> handler_;
+};
+
+int32_t gNextTimer = 1;
+std::unordered_map<int32_t, WebTimer*> gTimers;
+
+WebTimer::WebTimer() : id_(gNextTimer++) { gTimers[id_] = this; }
+
+WebTimer::~WebTimer() {
+  gTimers.erase(id_);
+  pel_js_timer(id_, 0, 0);
+}
+
+}  // namespace
+
+void InstallWebTimers() {
+  SetTimerFactory([]() -> std::unique_ptr<ITimer> { return std::make_unique<WebTimer>(); });
+}
+
+void FireWebTimer(int32_t id) {
+  if (auto it = gTimers.find(id); it != gTimers.end()) it->second->Fire();
+}
+
+void WebSound::PlayWaveAsync(std::span<const uint8_t> wave) {
+  pel_js_sound(wave.data(), static_cast<int32_t>(wave.size()));
+}
+
+int32_t WebUi::MessageBox(std::string_view text, std::string_view caption, uint32_t flags) {
+  const std::string t = Cp949ToUtf8(text), c = Cp949ToUtf8(caption);
+  FlushModels();
+  return pel_js_message_box(t.data(), static_cast<int32_t>(t.size()), c.data(), static_cast<int32_t>(c.size()),
+                            flags);
+}
+
+bool WebUi::OpenFileDialog(std::string_view filter, std::string& fileName) {
+  const std::string f = Cp949ToUtf8(filter);
+  FlushModels();
+  const int32_t size = pel_js_open_file(f.data(), static_cast<int32_t>(f.size()));
+  if (size < 0) return false;
+  std::vector<uint8_t> bytes(static_cast<size_t>(size));
+  char name[256] = {};
+  pel_js_take_file(bytes.data(), name, static_cast<int32_t>(sizeof name));
+  // The picked file lives in the page's memory file system under its own
+  // name, so the editor's caption and messages show that name; only one is kept.
+  std::string base = name;
+  if (base.empty() || base == "." || base == ".." || base.find('/') != std::string::npos) base = "record";
+  if (!pickedFile_.empty() && pickedFile_ != base) std::remove(pickedFile_.c_str());
+  if (FILE* out = std::fopen(base.c_str(), "wb")) {
+    const size_t written = bytes.empty() ? 0 : std::fwrite(bytes.data(), 1, bytes.size(), out);
+    std::fclose(out);
+    if (written != bytes.size()) return false;
+  } else {
+    return false;
+  }
+  pickedFile_ = base;
+  fileName = base;
+  return true;
+}
+
+int32_t WebUi::ShowModal(TForm& form) {
+  FormView view(form, FormRole::Modal);
+  if (!form.Closed()) {
+    FlushModels();
+    // Returns when the page has seen the form closed; a page that cannot
+    // show it now (another question is open) returns at once.
+    pel_js_modal(view.Handle());
+  }
+  if (!form.Closed()) form.Close();
+  return form.ModalResult();
+}
+
+void WebUi::ShowForm(std::unique_ptr<TForm> form) {
+  auto window = std::make_unique<Window>();
+  Window* w = window.get();
+  w->form = std::move(form);
+  w->view = std::make_unique<FormView>(*w->form, FormRole::Window);
+  // Freed later: the form is still running the handler that closed it.
+  w->form->OnClosed = [w](TComponent*) { w->closed = true; };
+  windows_.push_back(std::move(window));
+}
+
+void WebUi::FreeClosedWindows() {
+  for (size_t i = 0; i < windows_.size();) {
+    if (windows_[i]->closed) {
+      std::unique_ptr<Window> w = std::move(windows_[i]);
+      windows_.erase(windows_.begin() + static_cast<ptrdiff_t>(i));
+      w->view.reset();
+      w->form.reset();
+    } else {
+      ++i;
+    }
+  }
+}
+
+}  // namespace pel::web

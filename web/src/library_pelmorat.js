@@ -1,0 +1,35 @@
+// The page's side of the core's platform: each function hands over to the
+// host object the page's script gave the module (Module['host']). The three
+// questions wait for the user: the core's stack is set aside (Asyncify) and
+// taken up again with the answer.
+mergeInto(LibraryManager.library, {
+  pel_js_form_open: function (form, role, json, len) { Module['host']['formOpen'](form, role, json, len); },
+  pel_js_model: function (handle, json, len) { Module['host']['model'](handle, json, len); },
+  pel_js_form_close: function (form) { Module['host']['formClose'](form); },
+  pel_js_board_pixels: function (h, rgba, width, height, x, y, w, hgt) {
+    Module['host']['pixels'](h, rgba, width, height, x, y, w, hgt);
+  },
+  pel_js_board_invalidate: function (h) { Module['host']['invalidate'](h); },
+  pel_js_board_cursor: function (h, shape) { Module['host']['cursor'](h, shape); },
+  pel_js_message_box: function (text, textLen, caption, captionLen, flags) {
+    return Asyncify.handleSleep(function (wakeUp) {
+      Module['host']['messageBox'](text, textLen, caption, captionLen, flags >>> 0, wakeUp);
+    });
+  },
+  pel_js_modal: function (form) {
+    return Asyncify.handleSleep(function (wakeUp) { Module['host']['modal'](form, wakeUp); });
+  },
+  pel_js_open_file: function (filter, len) {
+    return Asyncify.handleSleep(function (wakeUp) { Module['host']['openFile'](filter, len, wakeUp); });
+  },
+  pel_js_take_file: function (bytes, name, capacity) { return Module['host']['takeFile'](bytes, name, capacity); },
+  pel_js_event: function (control, dispId, key) { Module['host']['event'](control, dispId, key); },
+  pel_js_sound: function (wave, len) { Module['host']['sound'](wave, len); },
+  pel_js_timer: function (id, interval, enabled) { Module['host']['timer'](id, interval, enabled); },
+  pel_js_font_metrics: function (name, len, height, width, metrics) {
+    Module['host']['fontMetrics'](name, len, height, width, metrics);
+  },
+  pel_js_glyph: function (name, len, height, width, code, info, coverage, capacity) {
+    Module['host']['glyph'](name, len, height, width, code, info, coverage, capacity);
+  },
+});

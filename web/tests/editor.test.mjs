@@ -1,0 +1,166 @@
+// The editor in a page: moves with captures, the dialogs and message boxes
+// as in-page modal dialogs, the replay window, the file picker.
+import assert from 'node:assert/strict';
+import { after, before, beforeEach, describe, it } from 'node:test';
+import path from 'node:path';
+import { ROOT, board, launch, opened, pageHtml, part, pointAt, startServer } from './harness.mjs';
+
+const EMPTY = '<OBJECT classid="clsid:7A41C2E5-3D5B-4E8F-9C16-B2F05D8A4E60" id="Pelmorat" width=474 height=350></OBJECT>';
+
+describe('the editor in a page', () => {
+  let server, browser, page;
+
+  before(async () => {
+    server = await startServer();
+    browser = await launch();
+  });
+  after(async () => {
+    await browser?.close();
+    await server?.close();
+  });
+  beforeEach(async () => {
+    page = await browser.context.newPage();
+    await page.goto(server.page(`editor${Date.now()}`, pageHtml(EMPTY)));
+    await opened(page);
+  });
+
+  async function play(points, selector) {
+    for (const [x, y] of points) {
+      const p = await pointAt(page, x, y, selector);
+      await page.mouse.click(p.x, p.y);
+    }
+  }
+
+  it('plays moves with captures', async () => {
+    const cases = [
+      { moves: [[2, 1], [1, 1], [1, 2]], deadWhite: 1, deadBlack: 0 },
+      { moves: [[2, 1], [1, 1], [2, 2], [1, 2], [1, 3]], deadWhite: 2, deadBlack: 0 },
+      { moves: [[1, 1], [2, 1], [10, 10], [1, 2]], deadWhite: 0, deadBlack: 1 },
+    ];
+    for (const c of cases) {
+      await page.evaluate(() => { document.getElementById('Pelmorat').Data = ''; });
+      await play(c.moves);
+      const b = await board(page);
+      assert.deepEqual([b.orderNum, b.deadWhite, b.deadBlack], [c.moves.length, c.deadWhite, c.deadBlack],
+        JSON.stringify(c.moves));
+    }
+  });
+
+  it('captures a stone and shows the count', async () => {
+    await play([[1, 2], [1, 1], [2, 1]]);
+    const b = await board(page);
+    assert.equal(b.deadWhite, 1);
+    assert.equal(await part(page, 'EditBCap').inputValue(), '1');
+    await part(page, 'BtnDel').click();  // 한 수 삭제: the capture is undone
+    assert.equal((await board(page)).deadWhite, 0);
+  });
+
+  it('asks before deleting all moves and obeys the answer', async () => {
+    await play([[4, 4], [16, 16]]);
+    for (const [answer, left] of [['아니요', 2], ['예', 0]]) {
+      await part(page, 'BtnEditCutEvent').click();
+      const box = page.locator('[role=alertdialog]');
+      await box.waitFor();
+      assert.equal(await box.locator('.pel-title').innerText(), '수순 삭제');
+      assert.equal(await box.locator('.pel-message').innerText(), '모든 착수 수순을 삭제하시겠습까 ? ');
+      await box.getByRole('button', { name: answer }).click();
+      await box.waitFor({ state: 'detached' });
+      assert.equal((await board(page)).orderNum, left);
+    }
+  });
+
+  it('sets the start order in its modal dialog, and refuses it once moves exist', async () => {
+    await page.locator('#Pelmorat [data-name="Table"]').focus();
+    await page.keyboard.press('Control+n');
+    const dialog = page.locator('.pel-dialog');
+    await dialog.waitFor();
+    assert.equal(await dialog.locator('.pel-title span').innerText(), '착수 시작 순서');
+    await dialog.getByText('백선').click();
+    await dialog.locator('[data-name="SpinOrderNo"] input').fill('50');
+    await dialog.locator('[data-name="SpinOrderNo"] input').press('Tab');
+    await dialog.locator('[data-name="BitBtn1"]').click();
+    await dialog.waitFor({ state: 'detached' });
+    await play([[4, 4]]);
+    const data = await page.evaluate(() => document.getElementById('Pelmorat').Data);
+    assert.match(data, /O50=W,4,4;/);
+    await part(page, 'BtnEditStartOrder').click();
+    const box = page.locator('[role=alertdialog]');
+    await box.waitFor();
+    assert.equal(await box.locator('.pel-title').innerText(), '정보');
+    assert.equal(await box.locator('.pel-message').innerText(), '시작 수순 설정은 수순이 없을 때 가능합니다.');
+    await page.keyboard.press('Enter');
+    await box.waitFor({ state: 'detached' });
+  });
+
+  it('puts a setup stone with Ctrl and a click and edits it in the stone dialog', async () => {
+    const p = await pointAt(page, 4, 4);
+    await page.keyboard.down('Control');
+    await page.mouse.click(p.x, p.y);
+    await page.keyboard.up('Control');
+    const dialog = page.locator('.pel-dialog');
+    await dialog.waitFor();
+    assert.equal(await dialog.locator('.pel-title span').innerText(), '바둑돌 수정');
+    await dialog.locator('[data-name="Btn1"]').click();
+    await dialog.locator('[data-name="Btn2"]').click();
+    assert.equal(await dialog.locator('[data-name="EditNum"]').inputValue(), '12');
+    await dialog.locator('[data-name="BtnOk"]').click();
+    await dialog.waitFor({ state: 'detached' });
+    const data = await page.evaluate(() => document.getElementById('Pelmorat').Data);
+    assert.match(data, /S1=4,4,1,0,12;/);
+  });
+
+  it('opens replay windows that play on their own and try moves with "놓아보기"', async () => {
+    await play([[4, 4], [16, 16], [16, 4], [4, 16], [10, 10]]);
+    await part(page, 'BtnGoFirst').click();
+    await part(page, 'BtnGoNext').click();
+    await part(page, 'BtnUserBoard').click();
+    await part(page, 'BtnUserBoard').click();
+    const windows = page.locator('.pel-window');
+    await windows.nth(1).waitFor();
+    assert.equal(await windows.count(), 2);
+    const w = windows.last();
+    assert.equal(await w.locator('.pel-title span').innerText(), '사용자 기보');
+    const inWindow = () => page.evaluate(() => window.PelmoratWeb.boardInfo([...document.querySelectorAll('.pel-window')].pop())[0]);
+    let b = await inWindow();
+    assert.deepEqual([b.orderNo, b.orderNum, b.inputMode], [2, 5, 2], 'the whole game at the editor\'s move');
+    await w.locator('[data-name="BtnGoNext"]').click();
+    await w.locator('[data-name="BtnUserBoard"]').click();  // 놓아보기 at move 3
+    b = await inWindow();
+    assert.equal(b.inputMode, 1, 'an editable board');
+    assert.equal((await board(page)).orderNo, 2, 'the editor stays where it was');
+    const before = b.orderNum;
+    const canvas = await w.locator('[data-name="Table"]').boundingBox();
+    await page.mouse.click(canvas.x + b.p11[0] + 9.5 * b.cell, canvas.y + b.p11[1] + 9.5 * b.cell);
+    b = await inWindow();
+    assert.equal(b.orderNum, before + 1);
+    // Moved by its title bar, closed by its button; the other stays.
+    const title = await w.locator('.pel-title').boundingBox();
+    await page.mouse.move(title.x + 50, title.y + 5);
+    await page.mouse.down();
+    await page.mouse.move(title.x + 10, title.y + 40);
+    await page.mouse.up();
+    const moved = await w.locator('.pel-title').boundingBox();
+    assert.ok(Math.abs(moved.y - title.y - 35) < 2);
+    await w.locator('.pel-title button').click();
+    await page.waitForFunction(() => document.querySelectorAll('.pel-window').length === 1);
+  });
+
+  it('opens a record file from the browser\'s file picker', async () => {
+    for (const [file, check] of [
+      ['hanbit.sgf', async () => assert.equal((await board(page)).inputMode, 2)],
+      ['hanbit.bdl', async () => assert.notEqual(await part(page, 'EditBlack').inputValue(), '')],
+    ]) {
+      const chooser = page.waitForEvent('filechooser');
+      await part(page, 'BtnFileOpen').click();
+      await (await chooser).setFiles(path.join(ROOT, 'examples', file));
+      await page.waitForFunction(() => window.PelmoratWeb.boardInfo()[0].orderNum > 0);
+      await check();
+    }
+    // Cancelling leaves the game alone and the control usable.
+    const chooser = page.waitForEvent('filechooser');
+    await part(page, 'BtnFileOpen').click();
+    await (await chooser).setFiles([]);
+    await part(page, 'BtnGoFirst').click();
+    assert.equal((await board(page)).orderNo, 1);
+  });
+});

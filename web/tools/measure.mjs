@@ -1,0 +1,139 @@
+// Measures the web control against its budgets and prints the figures:
+//  - the bytes a page loads for the control (pelmorat.js and pelmorat.wasm),
+//    gzipped, by part, against the budget of 120 KB (--check: fail when over);
+//  - what waiting for the user (Asyncify) costs, when the comparison module
+//    was built (cmake --build --preset web --target pelmorat-core-noasync);
+//  - the time from the script's bytes being available to the first painted
+//    board of a 300-move game in headless chromium (median of several loads).
+// --bytes-only skips the browser.
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import { fileURLToPath } from 'node:url';
+
+const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+const WEB = process.env.PELMORAT_WEB_DIR || path.join(ROOT, 'build/web');
+const BUDGET = 120 * 1024;
+const AIM = 64 * 1024;
+
+const gz = (bytes) => zlib.gzipSync(bytes, { level: 9 }).length;
+const kb = (n) => `${(n / 1024).toFixed(1)} KB`;
+
+function sections(wasm) {
+  const out = {};
+  let i = 8;
+  const leb = () => {
+    let r = 0, s = 0, b;
+    do { b = wasm[i++]; r |= (b & 0x7f) << s; s += 7; } while (b & 0x80);
+    return r >>> 0;
+  };
+  while (i < wasm.length) {
+    const id = wasm[i++];
+    const size = leb();
+    const name = { 10: 'code', 11: 'data' }[id] || 'other';
+    out[name] = Buffer.concat([out[name] || Buffer.alloc(0), wasm.subarray(i, i + size)]);
+    i += size;
+  }
+  return out;
+}
+
+function media() {
+  // The media as the web build stores them (web/src/WebMedia.cpp), gzipped alone.
+  const text = fs.readFileSync(path.join(ROOT, 'web/src/WebMedia.cpp'), 'utf8');
+  const arrays = [...text.matchAll(/const uint8_t \w+\[\d+\] = \{([^}]*)\}/g)];
+  return Buffer.from(arrays.flatMap((m) => m[1].split(',').filter((v) => v.trim()).map(Number)));
+}
+
+function pictures() {
+  const dir = path.join(ROOT, 'src/resources/pictures');
+  if (!fs.existsSync(dir)) return Buffer.alloc(0);
+  return Buffer.concat(fs.readdirSync(dir).sort().map((f) => fs.readFileSync(path.join(dir, f))));
+}
+
+async function bytes() {
+  const js = fs.readFileSync(path.join(WEB, 'pelmorat.js'));
+  const wasm = fs.readFileSync(path.join(WEB, 'pelmorat.wasm'));
+  // The page's own part, minified as the bundle minifies it (the ornament's JPEG left out).
+  const { minify } = await import('terser');
+  const hostSource = fs.readFileSync(path.join(ROOT, 'web/pelmorat-host.js'), 'utf8').replace('/*@BLANK@*/', '');
+  const host = Buffer.from((await minify(hostSource, { compress: { passes: 2 }, mangle: true })).code);
+  const blank = fs.readFileSync(path.join(ROOT, 'src/resources/media/JPG_BLANK.jpg'));
+  const blank64 = Buffer.from(blank.toString('base64'));
+  const s = sections(wasm);
+  const total = gz(js) + gz(wasm);
+  const rows = [
+    ['pelmorat.js', js.length, gz(js)],
+    ['  page script (web/pelmorat-host.js, minified)', host.length, gz(host)],
+    ['  ornament JPEG (base64)', blank64.length, gz(blank64)],
+    ['  core loader (emscripten, minified)', js.length - host.length - blank64.length, gz(js) - gz(host) - gz(blank64)],
+    ['pelmorat.wasm', wasm.length, gz(wasm)],
+    ['  code', s.code.length, gz(s.code)],
+    ['  data', s.data.length, gz(s.data)],
+    ['    media (wood, stones, sound)', media().length, gz(media())],
+    ['    pictures (tool images, buttons, help)', pictures().length, gz(pictures())],
+  ];
+  const noasync = path.join(WEB, 'web/pelmorat-core-noasync.wasm');
+  if (fs.existsSync(noasync)) {
+    const n = fs.readFileSync(noasync);
+    rows.push(['Asyncify (pelmorat.wasm - the same without it)', wasm.length - n.length, gz(wasm) - gz(n)]);
+  }
+  console.log('bytes a page loads for the control:');
+  for (const [name, raw, packed] of rows) console.log(`  ${name.padEnd(50)} ${kb(raw).padStart(10)} raw ${kb(packed).padStart(9)} gzipped`);
+  console.log(`  ${'total'.padEnd(50)} ${''.padStart(14)} ${kb(total).padStart(9)} gzipped (budget ${kb(BUDGET)}, aim ${kb(AIM)})`);
+  return total;
+}
+
+async function firstBoard(runs) {
+  const { chromium } = await import('playwright-core');
+  const { execFileSync } = await import('node:child_process');
+  const tavolin = process.env.PELMORAT_TAVOLIN || path.join(ROOT, 'build/release/tavolin');
+  // The first 300 moves of a long game.
+  const sgf = fs.readFileSync(path.join(ROOT, 'tests/data/games/random-21.sgf'), 'utf8');
+  const nodes = sgf.split(/(?=;[BW]\[)/);
+  const cut = nodes.slice(0, 301).join('') + ')';
+  const tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'pelmorat-measure-'));
+  fs.writeFileSync(path.join(tmp, 'game.sgf'), cut);
+  const snippet = execFileSync(tavolin, ['snippet', path.join(tmp, 'game.sgf')], { encoding: 'utf8' });
+  const wasm64 = fs.readFileSync(path.join(WEB, 'pelmorat-wasm.js'), 'utf8');
+  const js = fs.readFileSync(path.join(WEB, 'pelmorat.js'), 'utf8');
+  const html = `<!DOCTYPE html><meta charset="utf-8"><script>${wasm64}</script>` +
+    `<script>window.t0 = performance.now();</script><script>${js.replace(/<\/script/g, '<\\/script')}</script>` +
+    `<body>${snippet}`;
+  fs.writeFileSync(path.join(tmp, 'page.html'), html);
+  const times = [];
+  let moves = 0;
+  for (let i = 0; i < runs; i++) {
+    const profile = fs.mkdtempSync(path.join(tmp, 'profile-'));
+    const context = await chromium.launchPersistentContext(profile, {
+      executablePath: '/usr/bin/chromium', headless: true,
+      args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-background-networking',
+        '--disable-component-update', '--disable-sync'],
+    });
+    const page = await context.newPage();
+    await page.goto('file://' + path.join(tmp, 'page.html'));
+    await page.waitForFunction(() => window.PelmoratWeb && window.PelmoratWeb.stats.firstPaint > 0);
+    const r = await page.evaluate(() => {
+      const s = window.PelmoratWeb.stats, t0 = window.t0, at = (t) => Math.round((t - t0) * 10) / 10;
+      return { ms: s.firstPaint - t0, moves: window.PelmoratWeb.boardInfo()[0].orderNum,
+        steps: { script: at(s.scriptStart), bytes: at(s.wasmBytes), instantiated: at(s.instantiated),
+          codePage: at(s.codePage), created: at(s.created), restored: at(s.restored), painted: at(s.firstPaint) } };
+    });
+    if (process.argv.includes('--steps')) console.log(JSON.stringify(r.steps));
+    times.push(r.ms);
+    moves = r.moves;
+    await context.close();
+  }
+  fs.rmSync(tmp, { recursive: true, force: true });
+  times.sort((a, b) => a - b);
+  console.log(`first painted board of a ${moves}-move game: median ${times[times.length >> 1].toFixed(1)} ms, ` +
+    `best ${times[0].toFixed(1)} ms, worst ${times[times.length - 1].toFixed(1)} ms over ${runs} loads ` +
+    `(load average ${os.loadavg()[0].toFixed(1)} on ${os.cpus().length} cores)`);
+}
+
+const total = await bytes();
+if (!process.argv.includes('--bytes-only')) await firstBoard(9);
+if (total > BUDGET) {
+  console.error(`the web control loads ${kb(total)} gzipped, over its budget of ${kb(BUDGET)}`);
+  if (process.argv.includes('--check')) process.exit(1);
+}

@@ -1,0 +1,13 @@
+// Minifies the bundled pelmorat.js in place (names inside the script only;
+// the page's names and the core's exports stay).
+import fs from 'node:fs';
+import { minify } from 'terser';
+
+const file = process.argv[2];
+const source = fs.readFileSync(file, 'utf8');
+const result = await minify(source, {
+  compress: { passes: 2 },
+  mangle: true,
+  format: { comments: /^!|Pelmorat web control/ },
+});
+fs.writeFileSync(file, result.code);
