@@ -69,6 +69,64 @@ TEST_F(MainForm, ShortcutsRunTheActionsWhateverHasTheFocus) {
   EXPECT_FALSE(form.HandleKey(kcRight));
 }
 
+TEST_F(MainForm, PlainStepKeysOfAControlWithTheFocus) {
+  struct Step {
+    uint16_t key;
+    bool taken;
+    int32_t orderNo;
+  };
+  // Shown at move 4 of 10; keys that are no step are left to others.
+  const Step steps[] = {
+      {kcRight, true, 5}, {kcLeft, true, 4},  {kcHome, true, 1},  {kcLeft, true, 0},   {kcLeft, true, 0},
+      {kcEnd, true, 10},  {kcRight, true, 10}, {kcUp, false, 10}, {kcDelete, false, 10}, {'A', false, 10},
+  };
+  table.SetDataString(TenMoves());
+  table.SetOrderNo(4);
+  for (const Step& s : steps) {
+    EXPECT_EQ(form.NavigationKey(s.key), s.taken) << s.key;
+    EXPECT_EQ(table.OrderNo(), s.orderNo) << s.key;
+  }
+  EXPECT_EQ(table.OrderNum(), 10);
+}
+
+TEST_F(MainForm, TouchLongPressAndSwipe) {
+  TBoardControl& board = form.TableControl();
+  const TRect p = table.CellRect(5, 5);
+  // Editing: a long press puts White's setup stone and opens its dialog
+  // (cancelled here, which keeps the stone); a swipe is no step.
+  board.LongPress(p.Left + 2, p.Top + 2);
+  EXPECT_EQ(table.Stone(5, 5)->StoneType(), stWhite);
+  EXPECT_TRUE(table.Stone(5, 5)->Preset());
+  EXPECT_EQ(host.Dialogs, (std::vector<std::string>{"FrmStoneEdit"}));
+  EXPECT_EQ(table.OrderNum(), 0);
+  table.SetDataString(TenMoves());
+  table.SetOrderNo(4);
+  board.Swipe(1);
+  EXPECT_EQ(table.OrderNo(), 4);
+
+  // Viewing: a swipe steps one move either way, a long press goes back.
+  table.SetInputMode(modeView);
+  struct Step {
+    int32_t swipe;  // 0: a long press
+    int32_t orderNo;
+  };
+  const Step steps[] = {{1, 5}, {5, 6}, {-1, 5}, {-7, 4}, {0, 3}, {0, 2}, {0, 1}, {0, 0}, {0, 0}, {-1, 0}};
+  for (const Step& s : steps) {
+    if (s.swipe) board.Swipe(s.swipe);
+    else board.LongPress(p.Left + 2, p.Top + 2);
+    EXPECT_EQ(table.OrderNo(), s.orderNo) << s.swipe;
+  }
+  table.SetOrderNo(10);
+  board.Swipe(1);
+  EXPECT_EQ(table.OrderNo(), 10);
+  // A disabled board takes neither.
+  board.SetEnabled(false);
+  board.Swipe(-1);
+  board.LongPress(p.Left + 2, p.Top + 2);
+  EXPECT_EQ(table.OrderNo(), 10);
+  EXPECT_EQ(host.Dialogs.size(), 1u);
+}
+
 TEST_F(MainForm, MoveFieldsFollowTheBoard) {
   // White's stone at 2,1 is taken by Black's fifth move.
   Play(table, {{1, 1}, {2, 1}, {3, 1}, {10, 10}, {2, 2}});

@@ -37,6 +37,16 @@ struct ZMoveRecord {
   uint32_t TextRef = 0;  // 1-based into the table's removed labels; 0 none
 };
 
+// What move n did, as a reader of the game is told it.
+struct ZMoveSummary {
+  bool Found = false;        // a put record numbered n exists
+  stType Colour = stNone;    // stBlack or stWhite, a pass included
+  bool Pass = false;
+  int32_t X = 0;             // the point, for a move that is no pass
+  int32_t Y = 0;
+  int32_t Captures = 0;      // stones the move took
+};
+
 class ZBadukTable {
  public:
   static constexpr int kGridSize = 20;
@@ -150,6 +160,8 @@ class ZBadukTable {
   ZBadukStone* FindMoveStone(int32_t n);
   const ZMoveRecord* FindLastPutRecord(int32_t x, int32_t y) const;
   const std::deque<ZMoveRecord>& MoveList() const { return FMoveList; }
+  // Move n: its point or pass, its colour and its captures.
+  ZMoveSummary SummarizeMove(int32_t n) const;
   // The label a removal record took off its point; empty for none.
   const std::string& RemovedLabel(const ZMoveRecord& r) const;
 

@@ -208,4 +208,26 @@ const ZMoveRecord* ZBadukTable::FindLastPutRecord(int32_t x, int32_t y) const {
   return nullptr;
 }
 
+ZMoveSummary ZBadukTable::SummarizeMove(int32_t n) const {
+  ZMoveSummary m;
+  // The latest put record numbered n, as FindMoveStone finds it; the
+  // removals after it with the same number are its captures.
+  const size_t end = FirstAfter(n);
+  const uint32_t p = end > 0 ? FMoveLinks[end - 1].LastPut : kNoRecord;
+  if (p == kNoRecord || FMoveLinks[p].Number != n) return m;
+  const ZMoveRecord& r = FMoveList[p];
+  m.Found = true;
+  // PlayMove's rule: a point outside 1..19 is a pass.
+  m.Pass = r.StoneType == stPass || r.X < 1 || r.X > 19 || r.Y < 1 || r.Y > 19;
+  if (!m.Pass) {
+    m.X = r.X;
+    m.Y = r.Y;
+  }
+  m.Colour = r.StoneType == stBlack || r.StoneType == stWhite ? r.StoneType : ColourAtMove(n);
+  for (size_t i = p + 1; i < end; ++i) {
+    if (FMoveList[i].Kind != 0 && (FMoveList[i].StoneType == stBlack || FMoveList[i].StoneType == stWhite)) ++m.Captures;
+  }
+  return m;
+}
+
 }  // namespace pel

@@ -83,4 +83,14 @@ void TBoardControl::Click(TMouseButton button, int32_t x, int32_t y, TShiftState
   MouseUp(button, x, y, shift);
 }
 
+void TBoardControl::LongPress(int32_t x, int32_t y) {
+  MouseDown(TMouseButton::mbRight, x, y, ssCtrl);
+  MouseUp(TMouseButton::mbRight, x, y, ssCtrl);
+}
+
+void TBoardControl::Swipe(int32_t steps) {
+  if (!Enabled() || steps == 0 || table_->InputMode() != modeView) return;
+  table_->SetOrderNo(SaturatedSum(table_->OrderNo(), steps > 0 ? 1 : -1));
+}
+
 }  // namespace pel

@@ -42,6 +42,13 @@ class TBoardControl : public TControl {
   void MouseMove(int32_t x, int32_t y, TShiftState shift);
   // A press and release at one place, as a script or a tap gives it.
   void Click(TMouseButton button, int32_t x, int32_t y, TShiftState shift);
+  // A touch screen has no second button and no keys. A long press is the
+  // right button with Ctrl: an editing board puts the white setup stone and
+  // opens its dialog, a viewing board goes one move back.
+  void LongPress(int32_t x, int32_t y);
+  // A horizontal swipe: on a viewing board one move forward (steps > 0) or
+  // back; elsewhere a drag is no step and nothing happens.
+  void Swipe(int32_t steps);
 
  protected:
   void Resized() override;

@@ -147,6 +147,21 @@ void TFrmTavolinMain::TableTimeTick() {
 
 // ---- navigation ----
 
+bool TFrmTavolinMain::NavigationKey(uint16_t key) {
+  std::string_view name;
+  switch (key) {
+    case kcLeft: name = "GoPrev"; break;
+    case kcRight: name = "GoNext"; break;
+    case kcHome: name = "GoFirst"; break;
+    case kcEnd: name = "GoLast"; break;
+    default: return false;
+  }
+  auto* action = dynamic_cast<TAction*>(FindComponent(name));
+  if (!action) return false;
+  if (action->Enabled()) action->Execute();
+  return true;
+}
+
 void TFrmTavolinMain::GoFirstExecute() { Table().SetOrderNo(Table().StartOrderNo()); }
 void TFrmTavolinMain::GoPrevExecute() { Table().SetOrderNo(Table().OrderNo() - 1); }
 void TFrmTavolinMain::GoNextExecute() { Table().SetOrderNo(Table().OrderNo() + 1); }

@@ -53,6 +53,11 @@ class TFrmTavolinMain : public TDescribedForm {
   // whoever replaces the game without a move event (an empty Data string).
   void SyncMoveList();
 
+  // The plain keys of a control that holds the focus as one piece: Left and
+  // Right step, Home and End go to the first and the last move, through the
+  // form's actions. False for any other key.
+  bool NavigationKey(uint16_t key);
+
   // Handlers, run by the actions, buttons and board events of the form.
   void UpdateMoveFields();
   void TableChangeOrderNo();

@@ -1,0 +1,96 @@
+// The game in words: coordinates, the move on show and the stones listed.
+#include <gtest/gtest.h>
+
+#include "board/MoveSpeech.h"
+#include "board_helpers.h"
+#include "formats/Cp949.h"
+
+namespace pel {
+namespace {
+
+TEST(MoveSpeech, PointNames) {
+  struct Case {
+    int32_t x, y, size;
+    const char* name;
+  };
+  const Case cases[] = {
+      {4, 16, 19, "D4"},  {16, 4, 19, "Q16"}, {1, 19, 19, "A1"},  {1, 1, 19, "A19"},
+      {8, 10, 19, "H10"}, {9, 10, 19, "J10"}, {19, 1, 19, "T19"}, {1, 1, 9, "A9"},
+      {9, 9, 9, "J1"},    {13, 1, 13, "N13"}, {10, 1, 9, ""},     {0, 3, 19, ""},
+      {3, 20, 19, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PointName(c.x, c.y, c.size), c.name) << c.x << "," << c.y << " of " << c.size;
+}
+
+// Black's third move takes the white stone in the corner; White passes;
+// Black's eleventh move takes two white stones at once on the top edge.
+class MoveSpeechGame : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::Play(t, {{2, 1}, {1, 1}, {1, 2}, {0, 0}, {10, 1}, {11, 1}, {11, 2}, {12, 1}, {12, 2}, {16, 16},
+                   {13, 1}});
+  }
+  std::string Said() { return Cp949ToUtf8(MoveAnnouncement(t)); }
+  ZBadukTable t;
+};
+
+TEST_F(MoveSpeechGame, EveryMoveAsItIsShown) {
+  const char* expected[] = {
+      "첫 수 전", "흑 1 B19", "백 2 A19", "흑 3 A18, 1점 따냄", "백 4 통과", "흑 5 K19", "백 6 L19",
+      "흑 7 L18", "백 8 M19", "흑 9 M18", "백 10 Q4", "흑 11 N19, 2점 따냄",
+  };
+  ASSERT_EQ(t.OrderNum(), 11);
+  // Backwards from the end, then forwards again: a capture is told whichever
+  // way the board came to the move.
+  for (int32_t n = 11; n >= 0; --n) {
+    t.SetOrderNo(n);
+    EXPECT_EQ(Said(), expected[n]) << "back to " << n;
+  }
+  for (int32_t n = 1; n <= 11; ++n) {
+    t.SetOrderNo(n);
+    EXPECT_EQ(Said(), expected[n]) << "forward to " << n;
+  }
+}
+
+TEST_F(MoveSpeechGame, CutGameTellsTheMoveThatIsLeft) {
+  t.SetOrderNum(3);
+  EXPECT_EQ(Said(), "흑 3 A18, 1점 따냄");
+  t.SetOrderNum(2);
+  EXPECT_EQ(Said(), "백 2 A19");
+}
+
+TEST(MoveSpeech, StartNumberColourAndBoardSize) {
+  ZBadukTable t;
+  t.SetBoardSize(9);
+  t.SetStartStoneType(stWhite);
+  t.SetStartOrderNo(50);
+  test::Play(t, {{5, 5}, {0, 0}, {0, 0}});
+  const char* expected[] = {"백 50 E5", "흑 51 통과", "백 52 통과"};
+  for (int32_t i = 0; i < 3; ++i) {
+    t.SetOrderNo(50 + i);
+    EXPECT_EQ(Cp949ToUtf8(MoveAnnouncement(t)), expected[i]);
+  }
+  t.SetOrderNo(49);
+  EXPECT_EQ(Cp949ToUtf8(MoveAnnouncement(t)), "첫 수 전");
+}
+
+TEST(MoveSpeech, EmptyGame) {
+  ZBadukTable t;
+  EXPECT_EQ(Cp949ToUtf8(MoveAnnouncement(t)), "첫 수 전");
+  EXPECT_EQ(Cp949ToUtf8(PositionText(t)), "빈 바둑판");
+}
+
+TEST(MoveSpeech, PositionListsTheStonesOnTheBoardInReadingOrder) {
+  ZBadukTable t;
+  // The white corner stone is taken; a setup stone and a label count as
+  // what they are: only stones are listed.
+  test::Play(t, {{2, 1}, {1, 1}, {1, 2}, {16, 16}});
+  t.SetPoint(4, 4, stBlack, shNone, "", true);
+  t.SetPoint(10, 10, stChar, shNone, "A", true);
+  EXPECT_EQ(Cp949ToUtf8(PositionText(t)), "흑 3점: B19, A18, D16. 백 1점: Q4.");
+  t.SetOrderNo(2);
+  EXPECT_EQ(Cp949ToUtf8(PositionText(t)), "흑 2점: B19, D16. 백 1점: A19.");
+}
+
+}  // namespace
+}  // namespace pel
