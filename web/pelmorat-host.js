@@ -51,6 +51,7 @@
       return fn.apply(null, args);
     } finally {
       depth--;
+      if (!depth) afterInput();
     }
   }
 
@@ -193,7 +194,8 @@
       setBlank(b);
       fillCodePage();
       stats.codePage = performance.now();
-      M._pel_init(Math.round((window.devicePixelRatio || 1) * 100));
+      pageRatio = Math.round((window.devicePixelRatio || 1) * 100);
+      M._pel_init(pageRatio);
       members = JSON.parse(cString(M._pel_members()));
       return api;
     });
@@ -371,7 +373,11 @@
 
   var STYLE = [
     '.pel-root{position:relative;display:inline-block;vertical-align:bottom;overflow:hidden;background:#f0f0f0;',
-    'font:13px ' + FACES.arial.css + ';color:#000;text-align:left;line-height:normal;-webkit-user-select:none;user-select:none}',
+    'font:13px ' + FACES.arial.css + ';color:#000;text-align:left;line-height:normal;-webkit-user-select:none;user-select:none;',
+    'touch-action:manipulation;-webkit-touch-callout:none;-webkit-tap-highlight-color:transparent;max-width:none}',
+    '.pel-root:focus{outline:none}.pel-root:focus-visible{outline:2px solid #1a5fd0;outline-offset:-2px}',
+    '.pel-stage{position:absolute;left:0;top:0;transform-origin:0 0}',
+    '.pel-hidden{position:absolute;left:0;top:0;width:1px;height:1px;overflow:hidden;clip-path:inset(50%);white-space:nowrap;border:0;padding:0;margin:-1px}',
     '.pel-root *,.pel-window *,.pel-dialog *,.pel-list *{box-sizing:border-box}',
     '.pel-p{position:absolute;margin:0;padding:0;overflow:hidden}',
     '.pel-label{overflow:visible;white-space:pre;line-height:1}',
@@ -616,6 +622,8 @@
     board: function (p) {
       var e = el('canvas', 'pel-p pel-board');
       e.tabIndex = 0;
+      e.setAttribute('role', 'img');
+      e.setAttribute('aria-label', BOARD_NAME);
       p.ctx = e.getContext('2d', { alpha: false });
       wireBoard(p, e);
       return e;
@@ -656,6 +664,12 @@
     var e = b(this);
     this.e = e;
     this.inner = e;
+    // Inside the control nothing is a tab stop of its own: the control is one.
+    if (this.view.inControl()) {
+      if (e.tabIndex >= 0) e.tabIndex = -1;
+      var inner = e.querySelectorAll('button,input,textarea,select');
+      for (var i = 0; i < inner.length; i++) inner[i].tabIndex = -1;
+    }
     e.setAttribute('data-name', this.d.name);
     applyFont(e, this.d.font);
     if (this.d.color !== undefined && this.d.kind !== 'form' && this.d.kind !== 'coolbar') {
@@ -691,7 +705,12 @@
     if ('disabled' in e) e.disabled = !enabled;
     if (this.input) this.input.disabled = !enabled;
     var hint = hintOf(this);
-    if (hint) e.title = hint;
+    if (hint) {
+      e.title = hint;
+      // A button of pictures is named by its hint.
+      if (/^(BUTTON|INPUT|TEXTAREA|SELECT)$/.test(e.tagName)) e.setAttribute('aria-label', hint);
+      if (this.input) this.input.setAttribute('aria-label', hint);
+    }
     var kind = this.d.kind;
     if (kind === 'label') text(e, s.cap);
     if (this.caption && s.cap !== undefined && s.cap !== old.cap) text(this.caption, s.cap);
@@ -750,6 +769,7 @@
         var input = el('input', '', label);
         input.type = 'radio';
         input.name = self.radioName;
+        if (self.view.inControl()) input.tabIndex = -1;
         input.addEventListener('change', function () { if (input.checked) call(M._pel_select, self.h, i); });
         input.addEventListener('focus', function () { call(M._pel_focus, self.h); });
         text(el('span', '', label), t);
@@ -769,9 +789,14 @@
       if (!sheet.s.tv) return;
       var tab = el('span', active ? 'pel-active' : '', bar);
       tab.style.width = (self.d.tabw || 80) + 'px';
-      tab.tabIndex = active ? 0 : -1;
+      tab.tabIndex = active && !view.inControl() ? 0 : -1;
+      tab.setAttribute('role', 'tab');
+      tab.setAttribute('aria-selected', active ? 'true' : 'false');
       text(tab, sheet.s.cap);
-      tab.addEventListener('mousedown', function () { call(M._pel_tab, sheet.h); });
+      // A mouse picks a tab as it presses; a finger when it lifts, so a
+      // scroll that starts on a tab picks nothing.
+      tab.addEventListener('pointerdown', function (ev) { if (ev.pointerType === 'mouse') call(M._pel_tab, sheet.h); });
+      tab.addEventListener('click', function () { if (self.s.ap !== sheet.h) call(M._pel_tab, sheet.h); });
       tab.addEventListener('keydown', function (ev) {
         if (ev.key === 'Enter' || ev.key === ' ') call(M._pel_tab, sheet.h);
       });
@@ -779,7 +804,7 @@
   };
 
   Part.prototype.resizeCanvas = function () {
-    var ratio = (window.devicePixelRatio || 1);
+    var ratio = boardRatio(this) / 100;
     var w = Math.round(this.s.w * ratio), h = Math.round(this.s.h * ratio);
     if (this.e.width !== w || this.e.height !== h) {
       this.e.width = w;
@@ -791,6 +816,11 @@
 
   function shiftOf(ev) { return (ev.shiftKey ? SS.shift : 0) | (ev.ctrlKey || ev.metaKey ? SS.ctrl : 0) | (ev.altKey ? SS.alt : 0); }
 
+  // A finger: a tap is a click of the left button, a press held still this
+  // long is the right button, a sideways swipe steps. Other drags are drags
+  // of the left button (a zoom selection).
+  var LONG_PRESS_MS = 500, TOUCH_SLOP = 10, SWIPE_MIN = 40;
+
   function wireBoard(p, canvas) {
     function at(ev) {
       var r = canvas.getBoundingClientRect();
@@ -798,24 +828,77 @@
       return [Math.floor((ev.clientX - r.left) * sx), Math.floor((ev.clientY - r.top) * sy)];
     }
     function button(ev) { return ev.button === 2 ? 2 : ev.button === 1 ? 1 : 0; }
+    var touch = null;
+    function endTouch() {
+      if (touch) clearTimeout(touch.timer);
+      touch = null;
+    }
+    function touchDown(ev) {
+      if (touch) return;  // a second finger changes nothing
+      var start = at(ev);
+      touch = { id: ev.pointerId, x: ev.clientX, y: ev.clientY, at: start, moved: false, swipe: false, drag: false };
+      touch.timer = setTimeout(function () {
+        if (!touch || touch.moved || question) return;
+        touch.long = true;
+        call(M._pel_touch, p.h, 0, start[0], start[1]);
+      }, LONG_PRESS_MS);
+    }
+    function touchMove(ev) {
+      if (!touch || ev.pointerId !== touch.id || touch.long) return;
+      var dx = ev.clientX - touch.x, dy = ev.clientY - touch.y;
+      if (!touch.moved && Math.abs(dx) <= TOUCH_SLOP && Math.abs(dy) <= TOUCH_SLOP) return;
+      if (!touch.moved) {
+        touch.moved = true;
+        clearTimeout(touch.timer);
+        touch.swipe = Math.abs(dx) > Math.abs(dy);
+        if (!touch.swipe) {
+          touch.drag = true;
+          call(M._pel_mouse, p.h, 0, 0, touch.at[0], touch.at[1], 0);
+        }
+      }
+      if (touch.drag) {
+        var xy = at(ev);
+        call(M._pel_mouse, p.h, 2, 0, xy[0], xy[1], 0);
+      }
+    }
+    function touchUp(ev) {
+      if (!touch || ev.pointerId !== touch.id) return;
+      var t = touch, dx = ev.clientX - t.x, dy = ev.clientY - t.y;
+      endTouch();
+      if (t.long || question) return;
+      if (t.drag) {
+        var xy = at(ev);
+        call(M._pel_mouse, p.h, 1, 0, xy[0], xy[1], 0);
+      } else if (t.swipe) {
+        // The finger pulls the game along: to the left is the next move.
+        if (Math.abs(dx) >= SWIPE_MIN && Math.abs(dx) > Math.abs(dy) * 1.5) call(M._pel_touch, p.h, 1, dx < 0 ? 1 : -1, 0);
+      } else {
+        call(M._pel_mouse, p.h, 0, 0, t.at[0], t.at[1], 0);
+        call(M._pel_mouse, p.h, 1, 0, t.at[0], t.at[1], 0);
+      }
+    }
     canvas.addEventListener('pointerdown', function (ev) {
       if (question) return;
       canvas.focus({ preventScroll: true });
+      ev.preventDefault();
+      if (ev.pointerType === 'touch') { touchDown(ev); return; }
       try { canvas.setPointerCapture(ev.pointerId); } catch (e) { /* no capture */ }
       var xy = at(ev);
       call(M._pel_mouse, p.h, 0, button(ev), xy[0], xy[1], shiftOf(ev));
-      ev.preventDefault();
     });
     canvas.addEventListener('pointerup', function (ev) {
+      if (ev.pointerType === 'touch') { touchUp(ev); return; }
       if (question) return;
       var xy = at(ev);
       call(M._pel_mouse, p.h, 1, button(ev), xy[0], xy[1], shiftOf(ev));
     });
     canvas.addEventListener('pointermove', function (ev) {
+      if (ev.pointerType === 'touch') { touchMove(ev); return; }
       if (question) return;
       var xy = at(ev);
       call(M._pel_mouse, p.h, 2, 0, xy[0], xy[1], shiftOf(ev));
     });
+    canvas.addEventListener('pointercancel', function (ev) { if (touch && ev.pointerId === touch.id) endTouch(); });
     canvas.addEventListener('contextmenu', function (ev) { ev.preventDefault(); });
   }
 
@@ -827,7 +910,7 @@
     if (openListEl && openListEl.parentNode) openListEl.parentNode.removeChild(openListEl);
     openListEl = null;
   }
-  document.addEventListener('mousedown', function (ev) {
+  document.addEventListener('pointerdown', function (ev) {
     if (openListEl && !openListEl.contains(ev.target)) closeList();
   }, true);
 
@@ -879,6 +962,8 @@
   }
 
   FormView.prototype.byHandle = function (h) { return partOf(h); };
+  // The surface and the editor inside it, as opposed to windows and dialogs.
+  FormView.prototype.inControl = function () { return this.role === 0 || this.role === 3; };
   FormView.prototype.childrenOf = function (h) { return this.children[h] || []; };
 
   // Elements for every visible kind, each inside its parent's element.
@@ -1276,25 +1361,45 @@
       if (!(name in params)) params[name] = child.getAttribute('value') || '';
     }
     var w = size(obj.getAttribute('width'), 474), h = size(obj.getAttribute('height'), 350);
+    installStyle();
     var root = el('div', 'pel-root');
     if (obj.id) root.id = obj.id;
     if (obj.className) root.className += ' ' + obj.className;
     var style = obj.getAttribute('style');
     if (style) root.setAttribute('style', style);
-    root.style.width = w + 'px';
-    root.style.height = h + 'px';
-    root.tabIndex = -1;
     obj.parentNode.replaceChild(root, obj);
-    creating = root;
+    // An empty element measures nothing unless the page gave it a size of
+    // its own: that size wins over the snippet's, and the surface is laid out
+    // at it. Otherwise the snippet's size is scaled down to fit the width.
+    var own = ownSize(root), fitting = { w: w, h: h, ownW: own.w > 0, ownH: own.h > 0, scale: 1, cw: 0, ch: 0 };
+    if (!fitting.ownW) root.style.width = w + 'px';
+    if (!fitting.ownH) root.style.height = h + 'px';
+    var cw = own.w > 0 ? own.w : w, ch = own.h > 0 ? own.h : h;
+    var stage = el('div', 'pel-stage', root);
+    stage.style.width = cw + 'px';
+    stage.style.height = ch + 'px';
+    // One tab stop for the whole control; the keys step through the game.
+    root.tabIndex = 0;
+    root.setAttribute('role', 'application');
+    root.setAttribute('aria-roledescription', ROOT_ROLE);
+    root.setAttribute('aria-keyshortcuts', 'ArrowLeft ArrowRight Home End P');
+    creating = stage;
     var handle;
     try {
-      handle = call(M._pel_control_new, w, h);
+      handle = call(M._pel_control_new, cw, ch);
     } finally {
       creating = null;
     }
     var control = new Control(root, handle);
     controls[handle] = control;
+    control.stage = stage;
+    control.fitting = fitting;
+    fitting.cw = cw;
+    fitting.ch = ch;
     root.pelmoratControl = control;
+    speech(control);
+    fit(control);
+    watchSize(control);
     defineMembers(root, control);
     scriptHandlers(root);
     ['data', 'info', 'text'].forEach(function (n) {
@@ -1306,12 +1411,16 @@
     stats.created = stats.created || performance.now();
     call(M._pel_control_restore, handle);
     stats.restored = stats.restored || performance.now();
+    // The move a page opens on is no news.
+    control.words = words(control, 0);
+    labelBoard(control);
     wireSurface(control);
     return root;
   }
 
   function wireSurface(control) {
     var root = control.element, h = control.h, active = false;
+    root.addEventListener('keydown', function (ev) { controlKey(control, ev); });
     root.addEventListener('focusin', function () {
       if (!active) { active = true; call(M._pel_surface, h, 0, 0); }
     });
@@ -1323,6 +1432,198 @@
     root.addEventListener('keypress', function (ev) {
       if (ev.key.length === 1 && ev.key.charCodeAt(0) < 0x10000) call(M._pel_surface, h, 4, ev.key.charCodeAt(0));
     });
+  }
+
+  // ---------------------------------------------------------------- fitting the page
+
+  var ROOT_ROLE = '\ubc14\ub451 \uae30\ubcf4';            // 바둑 기보
+  var BOARD_NAME = '\ubc14\ub451\ud310';                   // 바둑판
+  var READ_POSITION = '\ub3cc \uc704\uce58 \uc77d\uae30';   // 돌 위치 읽기
+  var resizeObserver = null, refitQueued = false, pageRatio = 0, ratioQueue = {};
+
+  function contentBox(e) {
+    var cs = getComputedStyle(e);
+    return {
+      w: Math.max(0, e.clientWidth - (parseFloat(cs.paddingLeft) || 0) - (parseFloat(cs.paddingRight) || 0)),
+      h: Math.max(0, e.clientHeight - (parseFloat(cs.paddingTop) || 0) - (parseFloat(cs.paddingBottom) || 0))
+    };
+  }
+
+  function ownSize(e) { return contentBox(e); }
+
+  // The block the element's line lies in: inline parents have no width of their own.
+  function blockParent(e) {
+    var p = e.parentElement;
+    while (p && p !== document.body && /^(inline|contents)/.test(getComputedStyle(p).display)) p = p.parentElement;
+    return p;
+  }
+
+  function roomFor(e) {
+    var viewport = document.documentElement.clientWidth || window.innerWidth, p = blockParent(e);
+    var inner = p ? contentBox(p).w : 0;
+    return inner > 0 ? Math.min(inner, viewport) : viewport;
+  }
+
+  // The snippet's surface scaled down to the room there is, never up past
+  // its size; a page's own size laid out as it is. Boards follow the scale.
+  function fit(control) {
+    var f = control.fitting, root = control.element;
+    if (!f || !document.contains(root)) return;
+    var scale = 1, w = f.w, h = f.h;
+    if (f.ownW || f.ownH) {
+      var box = contentBox(root);
+      if (f.ownW && box.w >= 1) w = Math.round(box.w);
+      if (f.ownH && box.h >= 1) h = Math.round(box.h);
+    } else {
+      var room = roomFor(root);
+      if (room > 0 && room < f.w) scale = room / f.w;
+      root.style.width = f.w * scale + 'px';
+      root.style.height = f.h * scale + 'px';
+    }
+    control.stage.style.transform = scale < 1 ? 'scale(' + scale + ')' : '';
+    if (w !== f.cw || h !== f.ch) {
+      f.cw = w;
+      f.ch = h;
+      control.stage.style.width = w + 'px';
+      control.stage.style.height = h + 'px';
+      call(M._pel_control_resize, control.h, w, h);
+    }
+    if (scale !== f.scale) {
+      f.scale = scale;
+      Object.keys(parts).forEach(function (k) {
+        var p = parts[k];
+        if (p.ctx && root.contains(p.e)) queueRatio(p);
+      });
+    }
+  }
+
+  function refitSoon() {
+    if (refitQueued) return;
+    refitQueued = true;
+    requestAnimationFrame(function () {
+      refitQueued = false;
+      if (!M) return;
+      // A page zoomed in the browser changes the device pixel ratio.
+      var ratio = Math.round((window.devicePixelRatio || 1) * 100);
+      if (ratio !== pageRatio) {
+        pageRatio = ratio;
+        M._pel_set_ratio(ratio);
+        Object.keys(parts).forEach(function (k) { if (parts[k].ctx) queueRatio(parts[k]); });
+      }
+      Object.keys(controls).forEach(function (h) { fit(controls[h]); });
+    });
+  }
+
+  function watchSize(control) {
+    if (!resizeObserver && window.ResizeObserver) resizeObserver = new ResizeObserver(refitSoon);
+    if (!resizeObserver) return;
+    resizeObserver.observe(control.element);
+    var p = blockParent(control.element);
+    if (p) resizeObserver.observe(p);
+  }
+  window.addEventListener('resize', refitSoon);
+  window.addEventListener('orientationchange', refitSoon);
+
+  // A board's pixels per CSS pixel of the page, in hundredths: the device's
+  // ratio times the scale of the control it is in.
+  function boardRatio(p) {
+    var root = p.e && p.e.closest ? p.e.closest('.pel-root') : null, c = root && root.pelmoratControl;
+    var r = Math.round((window.devicePixelRatio || 1) * (c && c.fitting ? c.fitting.scale : 1) * 100);
+    return Math.max(50, Math.min(400, r));
+  }
+
+  function wantedPixels(p, r) { return [Math.floor((p.s.w * r + 50) / 100), Math.floor((p.s.h * r + 50) / 100)]; }
+
+  // Not inside the call that sent the pixels: the core is asked after it.
+  function queueRatio(p) {
+    if (ratioQueue[p.h]) return;
+    ratioQueue[p.h] = true;
+    queueMicrotask(function () {
+      delete ratioQueue[p.h];
+      if (parts[p.h] !== p || !p.e) return;
+      var r = boardRatio(p), want = wantedPixels(p, r);
+      if (p.pw === want[0] && p.ph === want[1]) return;
+      call(M._pel_board_ratio, p.h, r);
+    });
+  }
+
+  // ---------------------------------------------------------------- words for readers
+
+  // The live region tells each move shown; the hidden button (and the key P)
+  // lists the stones. Both words come from the core.
+  function speech(control) {
+    var root = control.element;
+    var live = el('div', 'pel-hidden', root);
+    live.setAttribute('role', 'status');
+    live.setAttribute('aria-live', 'polite');
+    live.setAttribute('aria-atomic', 'true');
+    control.live = live;
+    var button = el('button', 'pel-hidden pel-read', root);
+    button.type = 'button';
+    button.tabIndex = -1;
+    text(button, READ_POSITION);
+    button.addEventListener('click', function () { readPosition(control); });
+    Object.keys(forms).forEach(function (k) {
+      var v = forms[k];
+      if (v.role === 3 && v.parentForm === control.h) control.editor = v;
+    });
+    control.board = control.editor ? control.editor.parts.filter(function (p) { return p.ctx; })[0] : null;
+  }
+
+  // what: 0 the move on show, 1 the stones on the board.
+  function words(control, what) {
+    var b = control.board;
+    return b && parts[b.h] === b ? cString(M._pel_board_words(b.h, what)) : '';
+  }
+
+  function labelBoard(control) {
+    if (control.board && control.board.e) control.board.e.setAttribute('aria-label', BOARD_NAME + ', ' + control.words);
+  }
+
+  function readPosition(control) {
+    // The same text twice is still news when asked for.
+    control.live.textContent = '';
+    control.live.textContent = words(control, 1);
+  }
+
+  var wordsQueued = false;
+
+  // After the user's input (or a timer) settles, each control whose move
+  // changed says the new one.
+  function afterInput() {
+    if (wordsQueued || !M) return;
+    wordsQueued = true;
+    queueMicrotask(function () {
+      wordsQueued = false;
+      Object.keys(controls).forEach(function (h) {
+        var c = controls[h];
+        if (!c.live || c.words === undefined) return;
+        var t = words(c, 0);
+        if (t === c.words) return;
+        c.words = t;
+        c.live.textContent = t;
+        labelBoard(c);
+      });
+    });
+  }
+
+  function controlKey(control, ev) {
+    if (ev.defaultPrevented || ev.isComposing || question) return;
+    var target = ev.target;
+    if (/^(INPUT|TEXTAREA|SELECT)$/.test(target.tagName)) return;
+    // On the control itself the form's shortcuts come first, as on its parts.
+    if (target === control.element && control.editor) {
+      control.editor.key(ev);
+      if (ev.defaultPrevented) return;
+    }
+    if (ev.ctrlKey || ev.altKey || ev.metaKey || ev.shiftKey) return;
+    if (ev.code === 'KeyP') {
+      readPosition(control);
+      ev.preventDefault();
+      return;
+    }
+    var key = { ArrowLeft: 37, ArrowRight: 39, Home: 36, End: 35 }[ev.key];
+    if (key && call(M._pel_nav_key, control.h, key)) ev.preventDefault();
   }
 
   function formOpen(handle, role, json, len) {
@@ -1385,6 +1686,11 @@
     }
     var image = new ImageData(new Uint8ClampedArray(M.HEAPU8.buffer, ptr, width * height * 4), width, height);
     p.ctx.putImageData(image, 0, 0, x, y, w, hgt);
+    p.pw = width;
+    p.ph = height;
+    // The core sized the board by the page's ratio: a scaled board wants its own.
+    var want = wantedPixels(p, boardRatio(p));
+    if (p.s.w > 0 && (want[0] !== width || want[1] !== height)) queueRatio(p);
     if (!stats.firstPixels) stats.firstPixels = performance.now();
   }
 

@@ -356,3 +356,60 @@ EMSCRIPTEN_KEEPALIVE const char* pel_board_info(int32_t h) {
 }
 
 }  // extern "C"
+
+// ---- phones, tablets and screen readers ----
+
+#include "board/MoveSpeech.h"
+#include "forms/TavolinMain.h"
+
+extern "C" {
+
+// The control's surface takes the size the page gave its element.
+EMSCRIPTEN_KEEPALIVE void pel_control_resize(int32_t id, int32_t width, int32_t height) {
+  WebControl* c = ControlOf(id);
+  if (!c || width <= 0 || height <= 0) return;
+  Input([&] { c->Control().SetBounds(0, 0, width, height); });
+}
+
+// A board shown scaled: its pixels follow its own ratio (hundredths of a
+// CSS pixel), so a board drawn smaller stays sharp.
+EMSCRIPTEN_KEEPALIVE void pel_board_ratio(int32_t h, int32_t hundredths) {
+  Input([&] {
+    auto* board = Find<TBoardControl>(h);
+    auto* window = board ? static_cast<WebBoardWindow*>(board->Window()) : nullptr;
+    if (!window) return;
+    const int32_t page = PixelRatio();
+    SetPixelRatio(hundredths);
+    window->Follow();
+    SetPixelRatio(page);
+  });
+}
+
+// Touch input on a board in its canvas pixels: what 0 long press, 1 swipe (x: steps).
+EMSCRIPTEN_KEEPALIVE void pel_touch(int32_t h, int32_t what, int32_t x, int32_t y) {
+  Input([&] {
+    auto* board = Find<TBoardControl>(h);
+    if (!board) return;
+    if (what == 0) board->LongPress(x, y);
+    else board->Swipe(x);
+  });
+}
+
+// Left, Right, Home and End on the control; 1 when it stepped.
+EMSCRIPTEN_KEEPALIVE int32_t pel_nav_key(int32_t id, int32_t key) {
+  WebControl* c = ControlOf(id);
+  int32_t taken = 0;
+  if (!c) return 0;
+  Input([&] { taken = c->Control().MainForm().NavigationKey(static_cast<uint16_t>(key)) ? 1 : 0; });
+  return taken;
+}
+
+// A board in words (UTF-8): what 0 the move on show, 1 the stones on it.
+EMSCRIPTEN_KEEPALIVE const char* pel_board_words(int32_t h, int32_t what) {
+  auto* board = Find<TBoardControl>(h);
+  if (!board) return Keep("");
+  const ZBadukTable& t = board->Table();
+  return Keep(Cp949ToUtf8(what == 0 ? MoveAnnouncement(t) : PositionText(t)));
+}
+
+}  // extern "C"
