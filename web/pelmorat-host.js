@@ -588,7 +588,8 @@
       p.tabs = el('div', 'pel-tabs' + (p.d.flags & CF.hotTrack ? ' pel-hot' : ''), e);
       return e;
     },
-    tab: function () { return el('div', 'pel-p pel-sheet'); },
+    // A scrolling sheet would be a tab stop of its own in some browsers.
+    tab: function () { var e = el('div', 'pel-p pel-sheet'); e.tabIndex = -1; return e; },
     image: function (p) {
       var e = el('div', 'pel-p pel-image');
       var c = p.d.pic ? picture(0, p.d.pic) : null;
@@ -817,8 +818,9 @@
   function shiftOf(ev) { return (ev.shiftKey ? SS.shift : 0) | (ev.ctrlKey || ev.metaKey ? SS.ctrl : 0) | (ev.altKey ? SS.alt : 0); }
 
   // A finger: a tap is a click of the left button, a press held still this
-  // long is the right button, a sideways swipe steps. Other drags are drags
-  // of the left button (a zoom selection).
+  // long is the right button, a sideways swipe steps. While the board waits
+  // for a zoom selection (its cross cursor) a drag is a drag of the left
+  // button; otherwise other slides do nothing.
   var LONG_PRESS_MS = 500, TOUCH_SLOP = 10, SWIPE_MIN = 40;
 
   function wireBoard(p, canvas) {
@@ -850,11 +852,9 @@
       if (!touch.moved) {
         touch.moved = true;
         clearTimeout(touch.timer);
-        touch.swipe = Math.abs(dx) > Math.abs(dy);
-        if (!touch.swipe) {
-          touch.drag = true;
-          call(M._pel_mouse, p.h, 0, 0, touch.at[0], touch.at[1], 0);
-        }
+        touch.drag = p.shape === 2;
+        touch.swipe = !touch.drag && Math.abs(dx) > Math.abs(dy);
+        if (touch.drag) call(M._pel_mouse, p.h, 0, 0, touch.at[0], touch.at[1], 0);
       }
       if (touch.drag) {
         var xy = at(ev);
@@ -872,7 +872,7 @@
       } else if (t.swipe) {
         // The finger pulls the game along: to the left is the next move.
         if (Math.abs(dx) >= SWIPE_MIN && Math.abs(dx) > Math.abs(dy) * 1.5) call(M._pel_touch, p.h, 1, dx < 0 ? 1 : -1, 0);
-      } else {
+      } else if (!t.moved) {
         call(M._pel_mouse, p.h, 0, 0, t.at[0], t.at[1], 0);
         call(M._pel_mouse, p.h, 1, 0, t.at[0], t.at[1], 0);
       }
@@ -1611,8 +1611,9 @@
     if (ev.defaultPrevented || ev.isComposing || question) return;
     var target = ev.target;
     if (/^(INPUT|TEXTAREA|SELECT)$/.test(target.tagName)) return;
-    // On the control itself the form's shortcuts come first, as on its parts.
-    if (target === control.element && control.editor) {
+    // On the control itself the form's shortcuts come first, as on its parts;
+    // plain keys there are the control's own.
+    if (target === control.element && control.editor && (ev.ctrlKey || ev.altKey || ev.metaKey)) {
       control.editor.key(ev);
       if (ev.defaultPrevented) return;
     }
@@ -1696,6 +1697,7 @@
 
   function cursor(h, shape) {
     var p = parts[h];
+    if (p) p.shape = shape;
     if (p && p.e) p.e.style.cursor = ['default', 'pointer', 'crosshair'][shape] || 'default';
   }
 

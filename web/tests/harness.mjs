@@ -64,6 +64,8 @@ export async function launch(options = {}) {
       '--disable-component-update', '--disable-sync'],
     deviceScaleFactor: options.dpr || 1,
     viewport: options.viewport || { width: 1000, height: 800 },
+    hasTouch: !!options.hasTouch,
+    isMobile: !!options.isMobile,
   });
   return {
     context,
