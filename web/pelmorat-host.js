@@ -1083,6 +1083,7 @@
     var top = window.pageYOffset + Math.max(0, (window.innerHeight - f.box.offsetHeight) / 2) + n * 24;
     f.box.style.left = left + 'px';
     f.box.style.top = top + 'px';
+    fitWindow(f.box);
     f.box.style.zIndex = ++topZ;
     f.box.addEventListener('pointerdown', function () { f.box.style.zIndex = ++topZ; }, true);
     dragBy(f.bar, f.box);
@@ -1492,7 +1493,8 @@
       f.scale = scale;
       Object.keys(parts).forEach(function (k) {
         var p = parts[k];
-        if (p.ctx && root.contains(p.e)) queueRatio(p);
+        // Before the first paint when the control is new.
+        if (p.ctx && root.contains(p.e)) depth ? queueRatio(p) : applyRatio(p);
       });
     }
   }
@@ -1511,6 +1513,23 @@
         Object.keys(parts).forEach(function (k) { if (parts[k].ctx) queueRatio(parts[k]); });
       }
       Object.keys(controls).forEach(function (h) { fit(controls[h]); });
+      var windows = document.querySelectorAll('.pel-window');
+      for (var i = 0; i < windows.length; i++) fitWindow(windows[i]);
+    });
+  }
+
+  // A replay window wider than the screen is scaled down to it, like a control.
+  function fitWindow(box) {
+    var room = (document.documentElement.clientWidth || window.innerWidth) - 8, w = box.offsetWidth;
+    var scale = w > room && room > 0 ? room / w : 1;
+    if (scale === (box.pelScale || 1)) return;
+    box.pelScale = scale;
+    box.style.transformOrigin = '0 0';
+    box.style.transform = scale < 1 ? 'scale(' + scale + ')' : '';
+    if (scale < 1) box.style.left = (window.pageXOffset + 4) + 'px';
+    var boards = box.querySelectorAll('.pel-board');
+    Object.keys(parts).forEach(function (k) {
+      for (var i = 0; i < boards.length; i++) if (parts[k].e === boards[i]) depth ? queueRatio(parts[k]) : applyRatio(parts[k]);
     });
   }
 
@@ -1527,8 +1546,9 @@
   // A board's pixels per CSS pixel of the page, in hundredths: the device's
   // ratio times the scale of the control it is in.
   function boardRatio(p) {
-    var root = p.e && p.e.closest ? p.e.closest('.pel-root') : null, c = root && root.pelmoratControl;
-    var r = Math.round((window.devicePixelRatio || 1) * (c && c.fitting ? c.fitting.scale : 1) * 100);
+    var box = p.e && p.e.closest ? p.e.closest('.pel-root,.pel-window') : null, c = box && box.pelmoratControl;
+    var scale = c && c.fitting ? c.fitting.scale : box && box.pelScale ? box.pelScale : 1;
+    var r = Math.round((window.devicePixelRatio || 1) * scale * 100);
     return Math.max(50, Math.min(400, r));
   }
 
@@ -1540,11 +1560,15 @@
     ratioQueue[p.h] = true;
     queueMicrotask(function () {
       delete ratioQueue[p.h];
-      if (parts[p.h] !== p || !p.e) return;
-      var r = boardRatio(p), want = wantedPixels(p, r);
-      if (p.pw === want[0] && p.ph === want[1]) return;
-      call(M._pel_board_ratio, p.h, r);
+      applyRatio(p);
     });
+  }
+
+  function applyRatio(p) {
+    if (parts[p.h] !== p || !p.e) return;
+    var r = boardRatio(p), want = wantedPixels(p, r);
+    if (p.pw === want[0] && p.ph === want[1]) return;
+    call(M._pel_board_ratio, p.h, r);
   }
 
   // ---------------------------------------------------------------- words for readers

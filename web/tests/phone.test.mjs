@@ -168,6 +168,24 @@ describe('the control on a phone', () => {
     await page.close();
   });
 
+  it('scales a replay window down to the screen, its board sharp', async () => {
+    const page = await open('replay', reader());
+    await part(page, 'BtnUserBoard', '#game').tap();
+    const w = page.locator('.pel-window');
+    await w.waitFor();
+    await page.waitForFunction(() => {
+      const c = document.querySelector('.pel-window [data-name="Table"]');
+      return Math.abs(c.width - 3 * c.getBoundingClientRect().width) <= 2;
+    });
+    const box = await w.boundingBox();
+    assert.ok(box.x >= 0 && box.x + box.width <= 360, `window from ${box.x} to ${box.x + box.width}`);
+    assert.ok(box.width > 300, `${box.width} wide`);
+    await w.locator('[data-name="BtnGoNext"]').tap();
+    const inWindow = await page.evaluate(() => window.PelmoratWeb.boardInfo(document.querySelector('.pel-window'))[0]);
+    assert.equal(inWindow.orderNo, 2);
+    await page.close();
+  });
+
   it('is one tab stop that steps with the keys, reads the stones and names its buttons', async () => {
     const page = await open('keys', `<button id="before">앞</button>${reader()}<button id="after">뒤</button>`);
     await page.locator('#before').focus();

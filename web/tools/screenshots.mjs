@@ -1,5 +1,6 @@
 // Pictures of the demo page for docs/: the three controls, the information
-// page scrolled to its end, a dialog, and a replay window after "놓아보기".
+// page scrolled to its end, a dialog, and a replay window after "놓아보기";
+// then the demo on a phone and on a tablet.
 // Needs the web build and playwright-core (bash scripts/setup.sh).
 import path from 'node:path';
 import { board, launch, opened, part, pointAt, startServer, ROOT } from '../tests/harness.mjs';
@@ -45,6 +46,28 @@ try {
 } finally {
   await browser.close();
   await server.close();
+}
+
+// The demo as a phone (portrait) and a tablet show it, each scrolled to the
+// reader with its heading, after a few moves.
+for (const [file, profile] of [
+  ['web-phone.png', { dpr: 2, viewport: { width: 360, height: 740 }, hasTouch: true, isMobile: true }],
+  ['web-tablet.png', { dpr: 1, viewport: { width: 768, height: 1024 }, hasTouch: true, isMobile: true }],
+]) {
+  const server2 = await startServer();
+  const device = await launch(profile);
+  try {
+    const page = await device.context.newPage();
+    await page.goto(`${server2.base}/repo/web/demo/index.html`);
+    await opened(page, 3);
+    for (let i = 0; i < 16; i++) await part(page, 'BtnGoNext', '#game').tap();
+    await page.evaluate(() => window.scrollTo(0, 0));
+    await page.waitForTimeout(300);
+    await page.screenshot({ path: path.join(DOCS, file) });
+  } finally {
+    await device.close();
+    await server2.close();
+  }
 }
 
 async function clipAround(page, selector) {
