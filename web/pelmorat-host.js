@@ -503,6 +503,18 @@
     return a && a.d.hint ? a.d.hint : '';
   }
 
+  function nameOf(part) {
+    var a = actionOf(part);
+    if (part.d.hint || (a && a.d.hint)) return part.d.hint || a.d.hint;
+    // A drop-down button without a hint is named by what its menu holds.
+    var menu = part.d.flags & CF.dropDown ? partOf(part.d.menu) : null;
+    if (!menu) return '';
+    return menu.view.childrenOf(menu.h).map(function (it) {
+      var ia = actionOf(it);
+      return ia ? ia.s.cap || ia.d.hint || '' : '';
+    }).filter(Boolean).join(', ');
+  }
+
   function imageIndexOf(part) {
     if (part.d.img !== undefined) return part.d.img;
     var a = actionOf(part);
@@ -555,6 +567,7 @@
       var button = el('button', '', e);
       button.type = 'button';
       button.tabIndex = -1;
+      button.setAttribute('aria-label', LIST_NAME);
       text(button, '\u25bc');
       input.addEventListener('input', function () { p.send(M._pel_text, input.value); });
       button.addEventListener('mousedown', function (ev) { ev.preventDefault(); });
@@ -706,12 +719,11 @@
     if ('disabled' in e) e.disabled = !enabled;
     if (this.input) this.input.disabled = !enabled;
     var hint = hintOf(this);
-    if (hint) {
-      e.title = hint;
-      // A button of pictures is named by its hint.
-      if (/^(BUTTON|INPUT|TEXTAREA|SELECT)$/.test(e.tagName)) e.setAttribute('aria-label', hint);
-      if (this.input) this.input.setAttribute('aria-label', hint);
-    }
+    if (hint) e.title = hint;
+    // A button of pictures is named by its hint, also where no bubble shows it.
+    var name = nameOf(this);
+    if (name && /^(BUTTON|INPUT|TEXTAREA|SELECT)$/.test(e.tagName)) e.setAttribute('aria-label', name);
+    if (name && this.input) this.input.setAttribute('aria-label', name);
     var kind = this.d.kind;
     if (kind === 'label') text(e, s.cap);
     if (this.caption && s.cap !== undefined && s.cap !== old.cap) text(this.caption, s.cap);
@@ -1439,6 +1451,7 @@
 
   var ROOT_ROLE = '\ubc14\ub451 \uae30\ubcf4';            // 바둑 기보
   var BOARD_NAME = '\ubc14\ub451\ud310';                   // 바둑판
+  var LIST_NAME = '\ubaa9\ub85d';                           // 목록
   var READ_POSITION = '\ub3cc \uc704\uce58 \uc77d\uae30';   // 돌 위치 읽기
   var resizeObserver = null, refitQueued = false, pageRatio = 0, ratioQueue = {};
 

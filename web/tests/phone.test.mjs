@@ -212,6 +212,8 @@ describe('the control on a phone', () => {
     for (const name of ['다음 수로 이동', '이전 수로 이동', '첫 수로 이동', '마지막 수로 이동', '기보파일 열기', '돌 위치 읽기']) {
       assert.ok(await page.locator('#game').getByRole('button', { name, exact: true, includeHidden: true }).count() >= 1, name);
     }
+    assert.deepEqual(await page.evaluate(() => [...document.querySelectorAll('#game button')]
+      .filter((b) => !(b.getAttribute('aria-label') || b.textContent).trim()).map((b) => b.outerHTML)), [], 'unnamed buttons');
     await page.locator('#game').getByRole('button', { name: '돌 위치 읽기', includeHidden: true }).evaluate((b) => b.click());
     await page.keyboard.press('ArrowLeft');
     assert.equal(await live(page), SAID[4]);
