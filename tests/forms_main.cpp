@@ -158,7 +158,9 @@ TEST_F(MainForm, JumpBoxTexts) {
     jump.UserText(c.text);
     EXPECT_EQ(table.OrderNo(), c.expected) << "'" << c.text << "'";
     ASSERT_EQ(host.Errors.size(), c.error ? 1u : 0u) << "'" << c.text << "'";
-    if (c.error) EXPECT_EQ(host.Errors[0], "'" + c.text + "'은(는) 올바른 정수가 아닙니다.");
+    if (c.error) {
+      EXPECT_EQ(host.Errors[0], "'" + c.text + "'은(는) 올바른 정수가 아닙니다.");
+    }
   }
 }
 
