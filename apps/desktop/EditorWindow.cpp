@@ -1,6 +1,7 @@
 #include "EditorWindow.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QClipboard>
 #include <QDragEnterEvent>
 #include <QFileDialog>
@@ -98,7 +99,9 @@ void EditorWindow::OpenFile(const QString& path) {
 
 QString EditorWindow::SuggestedName(const QString& suffix) const {
   const QString current = FromCp949(Editor().Caption());
-  return current.isEmpty() ? QString() : QFileInfo(current).completeBaseName() + QStringLiteral(".") + suffix;
+  if (current.isEmpty()) return {};
+  const QFileInfo record(current);
+  return record.absoluteDir().filePath(record.completeBaseName() + QStringLiteral(".") + suffix);
 }
 
 void EditorWindow::ShowSaveError(const QString& path, const QString& error) {

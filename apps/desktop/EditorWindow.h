@@ -47,7 +47,7 @@ class EditorWindow final : public QMainWindow {
  private:
   void BuildMenu();
   void UpdateTitle();
-  // The record's own name with another suffix, for a save dialog to start from.
+  // The open record's path with another suffix, for a save dialog to start from.
   QString SuggestedName(const QString& suffix) const;
   void ShowSaveError(const QString& path, const QString& error);
 

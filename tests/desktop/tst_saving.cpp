@@ -118,7 +118,8 @@ class TestSaving : public QObject {
       QCOMPARE(dialog->nameFilters(), QStringList({kSgfFilter, kBdwFilter}));
       QCOMPARE(dialog->selectedNameFilter(), kSgfFilter);
       // It starts beside the open record, under the record's name.
-      QCOMPARE(QFileInfo(dialog->selectedFiles().value(0)).fileName(), QFileInfo(record).completeBaseName() + ".sgf");
+      QCOMPARE(dialog->selectedFiles(), QStringList({QFileInfo(test::Example(record.toUtf8().constData())).absolutePath() +
+                                                     "/" + QFileInfo(record).completeBaseName() + ".sgf"}));
       // The kind is chosen in the dialog's list of kinds, as a user chooses it.
       QComboBox* kinds = nullptr;
       for (auto* combo : dialog->findChildren<QComboBox*>())
