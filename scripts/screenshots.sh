@@ -22,7 +22,7 @@ shot editor-reader.png editor examples/hanbit.sgf
 shot editor-large.png editor --size 760x520 --move 150 examples/chungram.mgt
 shot editor-help.png help --size 600x400
 shot editor-options.png options-menu examples/hanbit.bdl
-shot editor-file-menu.png file-menu examples/hanbit.sgf
+shot editor-file-menu.png file-menu --move 120 examples/hanbit.sgf
 shot replay.png replay --move 60 examples/hanbit.bdl
 shot dialog-start-order.png start-order
 shot dialog-stone-edit.png stone-edit
