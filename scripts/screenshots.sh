@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Pictures of the running editor for docs/: the editor, its help panel and
-# options menu, a replay window, each dialog and message box. The editor
-# runs offscreen and saves each window itself (tavolin-editor --scene).
+# Pictures of the running editor for docs/: the editor, its help panel,
+# options and File menus, a replay window, each dialog and message box. The
+# editor runs offscreen and saves each window itself (tavolin-editor --scene).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,11 +22,13 @@ shot editor-reader.png editor examples/hanbit.sgf
 shot editor-large.png editor --size 760x520 --move 150 examples/chungram.mgt
 shot editor-help.png help --size 600x400
 shot editor-options.png options-menu examples/hanbit.bdl
+shot editor-file-menu.png file-menu --move 120 examples/hanbit.sgf
 shot replay.png replay --move 60 examples/hanbit.bdl
 shot dialog-start-order.png start-order
 shot dialog-stone-edit.png stone-edit
 shot dialog-table-temp.png table-temp --move 56 examples/hanbit.bdl
 shot dialog-open.png open-dialog
+shot dialog-save.png save-dialog examples/hanbit.sgf
 shot box-question.png question examples/hanbit.bdl
 shot box-information.png information examples/hanbit.bdl
 shot box-error.png error examples/hanbit.bdl

@@ -314,19 +314,31 @@ TEST_F(MainForm, OptionsFlipTheBoardAndTheirChecks) {
   }
 }
 
-TEST_F(MainForm, HelpPanelIsCentredAndCloses) {
+TEST_F(MainForm, HelpPanelIsCentredInsideTheFormAndCloses) {
   auto& panel = form.Part<TPanel>("PanelHelp");
   EXPECT_FALSE(panel.Visible());
-  form.Part<TButtonControl>("ToolButton1").Click();
-  EXPECT_TRUE(panel.Visible());
-  EXPECT_EQ(panel.Left(), -4);
-  EXPECT_EQ(panel.Top(), 25);
-  form.Part<TButtonControl>("BtnCloseHelp").Click();
-  EXPECT_FALSE(panel.Visible());
-  form.SetBounds(0, 0, 474, 350);
-  form.Part<TButtonControl>("ToolButton1").Click();
-  EXPECT_EQ(panel.Left(), -38);
-  EXPECT_EQ(panel.Top(), 16);
+  // The panel is 550 x 317; on a smaller form it starts at the form's edge.
+  struct Case {
+    int32_t width, height;
+    int32_t left, top;
+  } const cases[] = {
+      {700, 500, 75, 91},  // room on both sides
+      {551, 318, 0, 0},    // one pixel to spare: the half rounds to nothing
+      {542, 367, 0, 25},
+      {474, 350, 0, 16},   // the control's start size
+      {300, 200, 0, 0},
+  };
+  for (const Case& c : cases) {
+    form.SetBounds(0, 0, c.width, c.height);
+    form.Part<TButtonControl>("ToolButton1").Click();
+    EXPECT_TRUE(panel.Visible());
+    EXPECT_EQ(panel.Left(), c.left) << c.width << "x" << c.height;
+    EXPECT_EQ(panel.Top(), c.top) << c.width << "x" << c.height;
+    EXPECT_EQ(panel.Width(), 550);
+    EXPECT_EQ(panel.Height(), 317);
+    form.Part<TButtonControl>("BtnCloseHelp").Click();
+    EXPECT_FALSE(panel.Visible());
+  }
 }
 
 TEST_F(MainForm, LayoutFollowsTheSize) {

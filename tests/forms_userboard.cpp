@@ -2,6 +2,7 @@
 // and a window that outlives its editor.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "board/BadukTable.h"
@@ -152,6 +153,30 @@ TEST_F(ReplayWindow, ClosingStopsItsTimer) {
   ASSERT_TRUE(w.Part<TTimerControl>("TimerAutoPlay").Enabled());
   w.Close();
   EXPECT_FALSE(w.Part<TTimerControl>("TimerAutoPlay").Enabled());
+}
+
+TEST_F(ReplayWindow, KeepsToItsSmallestSize) {
+  TFrmUserBoard& w = Open();
+  EXPECT_EQ(w.MinWidth(), 92);
+  EXPECT_EQ(w.MinHeight(), 73);
+  struct Case {
+    int32_t width, height;  // asked for
+    int32_t boardWidth, boardHeight;
+  } const cases[] = {
+      {400, 300, 400, 271},
+      {92, 73, 92, 44},
+      {10, 10, 92, 44},
+      {0, 200, 92, 171},
+      {-5, -5, 92, 44},
+  };
+  for (const Case& c : cases) {
+    w.SetBounds(0, 0, c.width, c.height);
+    EXPECT_EQ(w.Width(), std::max(c.width, 92)) << c.width << "x" << c.height;
+    EXPECT_EQ(w.Height(), std::max(c.height, 73)) << c.width << "x" << c.height;
+    // The board below the tool panel follows the size the form took.
+    EXPECT_EQ(w.TableControl().Width(), c.boardWidth) << c.width << "x" << c.height;
+    EXPECT_EQ(w.TableControl().Height(), c.boardHeight) << c.width << "x" << c.height;
+  }
 }
 
 }  // namespace

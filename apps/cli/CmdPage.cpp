@@ -1,4 +1,5 @@
 // tavolin page: a page with the snippet of a game and the web control beside it.
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -7,12 +8,11 @@
 #include <unistd.h>
 
 #include "Commands.h"
+#include "control/WebPage.h"
 
 namespace pel::cli {
 
 namespace {
-
-constexpr const char* kWebFiles[] = {"pelmorat.js", "pelmorat.wasm", "pelmorat-wasm.js"};
 
 bool ReadFile(const std::string& path, std::string& out) {
   std::ifstream in(path, std::ios::binary);
@@ -46,21 +46,6 @@ std::string WebFolder(const Args& args) {
 #endif
 }
 
-// Inline scripts must not close their element early.
-std::string ScriptText(const std::string& js) {
-  std::string out;
-  out.reserve(js.size());
-  for (size_t i = 0; i < js.size(); ++i) {
-    if (js[i] == '<' && js.compare(i, 8, "</script") == 0) {
-      out += "<\\/";
-      ++i;
-    } else {
-      out += js[i];
-    }
-  }
-  return out;
-}
-
 }  // namespace
 
 int RunPage(const Args& args) {
@@ -71,36 +56,31 @@ int RunPage(const Args& args) {
   if (!MakeSnippet(args, snippet)) return 1;
 
   const std::string web = WebFolder(args);
-  std::string files[3];
-  for (int i = 0; i < 3; ++i) {
-    if (!ReadFile(web + "/" + kWebFiles[i], files[i])) {
+  std::array<std::string, kWebControlFiles.size()> files;
+  for (size_t i = 0; i < kWebControlFiles.size(); ++i) {
+    const std::string name(kWebControlFiles[i]);
+    if (!ReadFile(web + "/" + name, files[i])) {
       std::fprintf(stderr,
                    "tavolin page: the web control is not built (%s/%s is missing); run "
                    "'bash scripts/build-web.sh' or give --web DIR\n",
-                   web.c_str(), kWebFiles[i]);
+                   web.c_str(), name.c_str());
       return 1;
     }
   }
   const bool inlined = args.Has("--inline");
-  std::string page =
-      "<!DOCTYPE html>\r\n<html lang=\"ko\">\r\n<head>\r\n<meta charset=\"utf-8\">\r\n"
-      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\r\n<title>Pelmorat</title>\r\n";
-  if (inlined) {
-    page += "<script>" + ScriptText(files[2]) + "</script>\r\n";
-    page += "<script>" + ScriptText(files[0]) + "</script>\r\n";
-  } else {
-    page += "<script src=\"pelmorat.js\"></script>\r\n";
-  }
-  page += "</head>\r\n<body>\r\n" + snippet + "</body>\r\n</html>\r\n";
+  static_assert(kWebControlFiles[0] == kWebControlScript && kWebControlFiles[2] == kWebCoreScript);
+  const TWebPageScripts scripts{.Control = files[0], .Core = files[2]};
+  const std::string page = WebPageText(snippet, inlined ? &scripts : nullptr);
   if (!WriteFile(*out, page)) {
     std::fprintf(stderr, "tavolin page: cannot write %s\n", out->c_str());
     return 1;
   }
   if (!inlined) {
     const std::string dir = Folder(*out);
-    for (int i = 0; i < 3; ++i) {
-      if (!WriteFile(dir + "/" + kWebFiles[i], files[i])) {
-        std::fprintf(stderr, "tavolin page: cannot write %s/%s\n", dir.c_str(), kWebFiles[i]);
+    for (size_t i = 0; i < kWebControlFiles.size(); ++i) {
+      const std::string name(kWebControlFiles[i]);
+      if (!WriteFile(dir + "/" + name, files[i])) {
+        std::fprintf(stderr, "tavolin page: cannot write %s/%s\n", dir.c_str(), name.c_str());
         return 1;
       }
     }

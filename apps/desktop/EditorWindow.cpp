@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -14,7 +15,9 @@
 #include "QtUiServices.h"
 #include "RecordSaving.h"
 #include "Text.h"
+#include "WebPageSaving.h"
 #include "control/TavolinImpl.h"
+#include "control/Variant.h"
 #include "forms/TavolinMain.h"
 #include "platform/FormControls.h"
 
@@ -64,7 +67,7 @@ BoardWidget& EditorWindow::Board() const {
 }
 
 void EditorWindow::BuildMenu() {
-  QMenu* file = menuBar()->addMenu(QStringLiteral("파일(&F)"));
+  QMenu* file = fileMenu_ = menuBar()->addMenu(QStringLiteral("파일(&F)"));
   // The control's shortcut does the same from inside the editor; the menu
   // only names it, so the key is not taken twice.
   file->addAction(QStringLiteral("열기(&O)...\tCtrl+O"), this,
@@ -74,10 +77,7 @@ void EditorWindow::BuildMenu() {
   file->addSeparator();
   QAction* copy = file->addAction(QStringLiteral("HTML 코드 복사(&C)"), this, [this] { CopySnippet(); });
   copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-  // A page with the snippet and the web control's script beside it: offered
-  // once the web control exists.
-  QAction* page = file->addAction(QStringLiteral("웹 페이지로 저장(&W)..."));
-  page->setEnabled(false);
+  file->addAction(QStringLiteral("웹 페이지로 저장(&W)..."), this, [this] { SaveWebPage(); });
   file->addSeparator();
   QAction* quit = file->addAction(QStringLiteral("끝내기(&X)"), qApp, [] {
     QApplication::closeAllWindows();
@@ -97,6 +97,17 @@ void EditorWindow::OpenFile(const QString& path) {
   Editor().OpenRecordFile(QFile::encodeName(path).toStdString());
 }
 
+QString EditorWindow::SuggestedName(const QString& suffix) const {
+  const QString current = FromCp949(Editor().Caption());
+  if (current.isEmpty()) return {};
+  const QFileInfo record(current);
+  return record.absoluteDir().filePath(record.completeBaseName() + QStringLiteral(".") + suffix);
+}
+
+void EditorWindow::ShowSaveError(const QString& path, const QString& error) {
+  QMessageBox::critical(this, QStringLiteral("오류"), path.isEmpty() ? error : path + QStringLiteral("\n") + error);
+}
+
 void EditorWindow::SaveAs() {
   const std::vector<SaveFormat>& formats = SaveFormats();
   QStringList filters;
@@ -105,16 +116,38 @@ void EditorWindow::SaveAs() {
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setNameFilters(filters);
-  const QString current = FromCp949(Editor().Caption());
-  if (!current.isEmpty()) dialog.selectFile(QFileInfo(current).completeBaseName() + formats.front().Extension);
+  // The suffix is added before the dialog asks about replacing a file.
+  dialog.setDefaultSuffix(formats.front().Suffix);
+  connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &formats, filters](const QString& filter) {
+    const qsizetype chosen = filters.indexOf(filter);
+    if (chosen >= 0) dialog.setDefaultSuffix(formats[static_cast<size_t>(chosen)].Suffix);
+  });
+  if (const QString name = SuggestedName(formats.front().Suffix); !name.isEmpty()) dialog.selectFile(name);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   const qsizetype chosen = filters.indexOf(dialog.selectedNameFilter());
   const SaveFormat& format = formats[static_cast<size_t>(std::max<qsizetype>(0, chosen))];
-  QString path = dialog.selectedFiles().front();
-  if (QFileInfo(path).suffix().isEmpty()) path += format.Extension;
+  const QString path = dialog.selectedFiles().front();
   QString error;
-  if (!SaveRecord(*control_, format, path, error))
-    QMessageBox::critical(this, QStringLiteral("오류"), path + QStringLiteral("\n") + error);
+  std::vector<std::string> notes;
+  if (!SaveRecord(Editor(), format, path, error, notes)) return ShowSaveError(path, error);
+  // What the file could not hold, once it is written.
+  for (const std::string& note : notes) Editor().Ui().MessageBox(note, {}, mbOK | mbIconInformation);
+}
+
+void EditorWindow::SaveWebPage() {
+  // The web build first: no name is asked for a page that cannot be made.
+  WebControlFiles web;
+  QString error;
+  if (!ReadWebControl(web, error)) return ShowSaveError({}, error);
+  QFileDialog dialog(this, QStringLiteral("웹 페이지로 저장"));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setNameFilters({QStringLiteral("웹 페이지 (*.html *.htm)")});
+  dialog.setDefaultSuffix(QStringLiteral("html"));
+  if (const QString name = SuggestedName(QStringLiteral("html")); !name.isEmpty()) dialog.selectFile(name);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  const QString path = dialog.selectedFiles().front();
+  if (!WriteWebPage(path, WideToUtf8(control_->GetHtmlObject()), web, error)) ShowSaveError(path, error);
 }
 
 void EditorWindow::CopySnippet() {

@@ -5,6 +5,7 @@
 // title.
 
 #include <QMainWindow>
+#include <QMenu>
 #include <memory>
 
 namespace pel {
@@ -29,11 +30,13 @@ class EditorWindow final : public QMainWindow {
   FormView& EditorView() const { return *editorView_; }
   BoardWidget& Board() const;
   QWidget* Surface() const { return surface_; }
+  QMenu* FileMenu() const { return fileMenu_; }
 
   // The editor's file-open flow for a file the program was given.
   void OpenFile(const QString& path);
   // File menu.
   void SaveAs();
+  void SaveWebPage();
   void CopySnippet();
 
  protected:
@@ -44,9 +47,13 @@ class EditorWindow final : public QMainWindow {
  private:
   void BuildMenu();
   void UpdateTitle();
+  // The open record's path with another suffix, for a save dialog to start from.
+  QString SuggestedName(const QString& suffix) const;
+  void ShowSaveError(const QString& path, const QString& error);
 
   std::unique_ptr<TTavolin> control_;
   QWidget* surface_ = nullptr;
+  QMenu* fileMenu_ = nullptr;
   QWidget* editorRoot_ = nullptr;
   std::unique_ptr<FormView> surfaceView_;
   std::unique_ptr<FormView> editorView_;

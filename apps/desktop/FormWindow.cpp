@@ -14,6 +14,7 @@ FormWindow::FormWindow(std::unique_ptr<TDescribedForm> form) : form_(std::move(f
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(QString::fromUtf8(form_->Name().c_str()));
   setWindowTitle(FromCp949(form_->Caption()));
+  setMinimumSize(form_->MinWidth(), form_->MinHeight());
   resize(form_->Width(), form_->Height());
   if (form_->Position() == poScreenCenter) {
     if (QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -1,30 +1,32 @@
 #pragma once
-// The record kinds the File menu saves to. Each writes what the core gives;
-// the host adds no format rule of its own.
+// The record kinds the File menu saves to. The core writes the bytes (and
+// says what a kind leaves out); the host only names the kinds and writes
+// the file.
 
 #include <QString>
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "forms/RecordExport.h"
+
 namespace pel {
-class TTavolin;
+class TFrmTavolinMain;
 }
 
 namespace pel::desktop {
 
 struct SaveFormat {
-  QString Filter;     // the dialog's filter, e.g. "BDW 바둑 파일 (*.bdw)"
-  QString Extension;  // added when the chosen name has none: ".bdw"
-  std::function<std::string(TTavolin&)> Bytes;  // the file's bytes
+  QString Filter;  // the dialog's filter, e.g. "SGF 기보 파일 (*.sgf)"
+  QString Suffix;  // added when the chosen name has none: "sgf"
+  TExportOptions Options;
 };
 
-// BDW: the Data string in a text file, as the BDW reader reads it back.
-// SGF joins this list once the core writes SGF (a writer taking the board,
-// the Info and the Text strings); the File menu then offers it unchanged.
+// SGF in UTF-8 first, then BDW with its INFORMATION section.
 const std::vector<SaveFormat>& SaveFormats();
 
-// Writes the file; false with a message in `error` when it cannot.
-bool SaveRecord(TTavolin& control, const SaveFormat& format, const QString& path, QString& error);
+// Writes the editor's game whole or not at all: false with a message in
+// `error`. `notes` (code page 949) get what the user should be told after.
+bool SaveRecord(TFrmTavolinMain& editor, const SaveFormat& format, const QString& path, QString& error,
+                std::vector<std::string>& notes);
 
 }  // namespace pel::desktop

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
@@ -65,8 +66,9 @@ void ModalScene(const QString& out, const Done& finished, const std::function<vo
 }  // namespace
 
 QStringList SceneNames() {
-  return {"editor",   "help",     "options-menu", "replay",      "start-order", "stone-edit",
-          "table-temp", "question", "information",  "error",       "open-dialog"};
+  return {"editor",     "help",     "options-menu", "file-menu", "replay",      "start-order",
+          "stone-edit", "table-temp", "question",   "information", "error",     "open-dialog",
+          "save-dialog", "web-page-dialog"};
 }
 
 void TakeScreenshot(EditorWindow& editor, const QString& scene, const QString& out, std::function<void(bool)> finished) {
@@ -94,6 +96,23 @@ void TakeScreenshot(EditorWindow& editor, const QString& scene, const QString& o
         finished(Save(picture, out));
       });
     }
+    if (scene == "file-menu") {
+      // Opened from the menu bar as a click would open it.
+      QMenu* menu = window->FileMenu();
+      menu->popup(window->mapToGlobal(QPoint(0, window->menuBar()->height())));
+      return WhenShown([menu] { return menu; }, AlwaysReady, [window, menu, out, finished](QWidget*) {
+        QPixmap picture = window->grab();
+        QPainter painter(&picture);
+        painter.drawPixmap(window->mapFromGlobal(menu->pos()), menu->grab());
+        painter.end();
+        menu->close();
+        finished(Save(picture, out));
+      });
+    }
+    if (scene == "save-dialog")
+      return ModalScene(out, finished, [window] { window->SaveAs(); });
+    if (scene == "web-page-dialog")
+      return ModalScene(out, finished, [window] { window->SaveWebPage(); });
     if (scene == "replay") {
       form.Part<TAction>("FileUserBoard").Execute();
       return WhenShown(

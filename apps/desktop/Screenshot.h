@@ -1,8 +1,8 @@
 #pragma once
 // Pictures of the running program for the README and docs/: a scene opens
 // one window the way a user would (the editor itself, the help panel, the
-// options menu, a replay window, a dialog or a message box), waits until it
-// is painted, saves it as a PNG and closes what it opened.
+// options or File menu, a replay window, a dialog or a message box), waits
+// until it is painted, saves it as a PNG and closes what it opened.
 
 #include <QString>
 #include <QStringList>

@@ -243,6 +243,7 @@ TDescribedForm::TDescribedForm(const TFormDesc& desc) : desc_(desc) {
   SetName(std::string(self.Name));
   SetCaption(Text(self.Caption));
   SetPosition((self.Flags & cfCentered) ? poScreenCenter : poDesigned);
+  SetMinSize(self.MinWidth, self.MinHeight);
 
   for (const TCtlDesc& d : desc.Controls.subspan(1)) {
     std::unique_ptr<TComponent> part = MakePart(d);

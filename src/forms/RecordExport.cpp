@@ -39,6 +39,27 @@ bool HoldsGame(const ZBadukTable& t) {
 
 }  // namespace
 
+TExportResult ExportEditor(TFrmTavolinMain& editor, const TExportOptions& options) {
+  TExportResult result;
+  ZBadukTable& table = editor.Table();
+  const std::string text = editor.Part<TMemo>("MemoText").Text();
+  if (options.Format == TExportFormat::efSgf) {
+    result.Bytes = WriteSgf(table, {editor.GetInfoString(), text}, options.Charset);
+  } else {
+    // The Data string shows the last move on its way out; the editor goes
+    // back to the move it showed, silently.
+    const int32_t shown = table.OrderNo();
+    const bool sound = table.SoundEnabled();
+    table.SetSoundEnabled(false);
+    result.Bytes = WriteBdw(table, editor.GetInfoString());
+    table.SetOrderNo(shown);
+    table.SetSoundEnabled(sound);
+    if (!TrimView(text).empty()) result.Notes.push_back(Utf8ToCp949("BDW 파일에는 해설(내용)을 담을 수 없어 뺐습니다."));
+  }
+  result.Ok = true;
+  return result;
+}
+
 TExportResult ExportRecordFile(const std::string& path, const TExportOptions& options) {
   TExportResult result;
   // Some kinds load nothing, silently, from a file that is not there.
@@ -64,15 +85,9 @@ TExportResult ExportRecordFile(const std::string& path, const TExportOptions& op
     result.Error = Utf8ToCp949("기보에 수도 배치도 없습니다.");
     return result;
   }
-  const std::string text = editor.Part<TMemo>("MemoText").Text();
-  if (options.Format == TExportFormat::efSgf) {
-    result.Bytes = WriteSgf(table, {editor.GetInfoString(), text}, options.Charset);
-  } else {
-    result.Bytes = WriteBdw(table, editor.GetInfoString());
-    if (!TrimView(text).empty()) result.Notes.push_back(Utf8ToCp949("BDW 파일에는 해설(내용)을 담을 수 없어 뺐습니다."));
-  }
-  result.Ok = true;
-  return result;
+  TExportResult written = ExportEditor(editor, options);
+  written.Notes.insert(written.Notes.begin(), result.Notes.begin(), result.Notes.end());
+  return written;
 }
 
 }  // namespace pel

@@ -11,6 +11,8 @@
 
 namespace pel {
 
+class TFrmTavolinMain;
+
 enum class TExportFormat : uint8_t { efSgf, efBdw };
 
 struct TExportOptions {
@@ -30,5 +32,10 @@ struct TExportResult {
 // means the file could not be read, an information box becomes a note. A
 // file that leaves the board without moves and start position gives no game.
 TExportResult ExportRecordFile(const std::string& path, const TExportOptions& options);
+
+// The game an editor holds, as it is now, in the format of the options (their
+// option string is not applied). Always Ok; a note when the format cannot
+// hold the commentary and the memo has one.
+TExportResult ExportEditor(TFrmTavolinMain& editor, const TExportOptions& options);
 
 }  // namespace pel

@@ -1,5 +1,6 @@
 #include "forms/TavolinMain.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -275,9 +276,12 @@ void TFrmTavolinMain::SoundEnabledExecute() {
 }
 
 void TFrmTavolinMain::ToolButton1Click() {
-  // Centred on the form; may start left of or above it on a small form.
-  panelHelp_->SetBounds((Width() - panelHelp_->Width()) / 2, (Height() - panelHelp_->Height()) / 2,
-                        panelHelp_->Width(), panelHelp_->Height());
+  // Centred on the form. On a form smaller than the panel it starts at the
+  // form's edge instead: the help's lines begin at the left, and a centred
+  // panel would cut off their numbers.
+  panelHelp_->SetBounds(std::max(0, (Width() - panelHelp_->Width()) / 2),
+                        std::max(0, (Height() - panelHelp_->Height()) / 2), panelHelp_->Width(),
+                        panelHelp_->Height());
   panelHelp_->SetVisible(true);
 }
 

@@ -27,8 +27,9 @@ constexpr TCtlDesc PicButton(std::string_view name, int32_t left, std::string_vi
 }
 
 const TCtlDesc kControls[] = {
+    // The window is at least 100 x 100 with its frame (8 x 27 around this client area).
     {.Kind = ckForm, .Name = "FrmUserBoard", .Width = 500, .Height = 529, .Caption = "사용자 기보",
-     .Flags = cfCentered, .Color = clBtnFace, .Font = &kArial12},
+     .Flags = cfCentered, .Color = clBtnFace, .Font = &kArial12, .MinWidth = 92, .MinHeight = 73},
     {.Kind = ckTimer, .Name = "TimerAutoPlay", .Value = 500},
     {.Kind = ckPanel, .Name = "Panel1", .Width = 500, .Height = 29, .Align = alTop, .Flags = cfLowered},
     {.Kind = ckBitBtn, .Name = "BtnUserBoard", .Parent = "Panel1", .Left = 2, .Top = 2, .Width = 81,

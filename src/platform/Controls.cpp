@@ -122,6 +122,7 @@ void TComponent::Notification(TComponent* component, TOperation operation) {
 // ---- TControl ----
 
 void TControl::SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) {
+  ConstrainSize(width, height);
   if (left == left_ && top == top_ && width == width_ && height == height_) return;
   const bool resized = width != width_ || height != height_;
   left_ = left, top_ = top, width_ = width, height_ = height;
@@ -575,6 +576,19 @@ void TForm::Close() {
   if (modalResult_ == mrNone) modalResult_ = mrCancel;
   Changed();
   if (OnClosed) OnClosed(this);
+}
+
+void TForm::SetMinSize(int32_t width, int32_t height) {
+  minWidth_ = std::max(0, width);
+  minHeight_ = std::max(0, height);
+  // A form smaller than its new limits grows to them.
+  SetBounds(Left(), Top(), Width(), Height());
+  Changed();
+}
+
+void TForm::ConstrainSize(int32_t& width, int32_t& height) const {
+  width = std::max(width, minWidth_);
+  height = std::max(height, minHeight_);
 }
 
 void TForm::Notification(TComponent* component, TOperation operation) {

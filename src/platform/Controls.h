@@ -147,6 +147,8 @@ class TControl : public TComponent {
   void Notification(TComponent* component, TOperation operation) override;
   // The width or height changed (after the model changed).
   virtual void Resized() {}
+  // Brings a size asked of SetBounds within the control's limits.
+  virtual void ConstrainSize(int32_t& /*width*/, int32_t& /*height*/) const {}
 
  private:
   int32_t left_ = 0, top_ = 0, width_ = 0, height_ = 0;
@@ -403,10 +405,18 @@ class TForm : public TControl {
   TNotifyEvent OnClose;
   TNotifyEvent OnClosed;  // the host's: hide the window, free a modeless one
 
+  // The smallest client size the form takes (0: no limit); the host's
+  // window keeps to it too.
+  int32_t MinWidth() const { return minWidth_; }
+  int32_t MinHeight() const { return minHeight_; }
+  void SetMinSize(int32_t width, int32_t height);
+
  protected:
   void Notification(TComponent* component, TOperation operation) override;
+  void ConstrainSize(int32_t& width, int32_t& height) const override;
 
  private:
+  int32_t minWidth_ = 0, minHeight_ = 0;
   int32_t modalResult_ = 0;
   bool closed_ = false;
   std::string caption_;

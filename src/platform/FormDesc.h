@@ -139,6 +139,7 @@ struct TCtlDesc {
   std::string_view IniKey{};   // INI-bound edits
   std::string_view DataSource{};  // INI-bound edits: the ZIniData
   std::string_view Filter{};   // open dialogs (UTF-8)
+  int32_t MinWidth = 0, MinHeight = 0;  // forms: the smallest client size; 0 no limit
 };
 
 struct TFormDesc {

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -14,13 +13,11 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <QInputMethodEvent>
 #include <QtTest>
 
 #include "DesktopTest.h"
-#include "RecordSaving.h"
 #include "board/BadukTable.h"
 #include "control/TavolinImpl.h"
 #include "forms/TavolinMain.h"
@@ -200,9 +197,11 @@ class TestEditor : public QObject {
     QVERIFY(!panel->isVisible());
     Click("ToolButton1");
     QVERIFY(panel->isVisible());
-    // Centred on the editor, as the model places it; wider than the editor at its start size.
-    QCOMPARE(panel->x(), (474 - 550) / 2);
+    // Where the model places it: wider than the editor at its start size, so
+    // at its left edge; centred from top to bottom.
+    QCOMPARE(panel->x(), 0);
     QCOMPARE(panel->y(), (350 - 317) / 2);
+    QCOMPARE(panel->size(), QSize(550, 317));
     QTest::mouseClick(window_->EditorView().WidgetNamed("BtnCloseHelp"), Qt::LeftButton);
     QVERIFY(!panel->isVisible());
   }
@@ -256,25 +255,6 @@ class TestEditor : public QObject {
     refused.setAccepted(false);
     QApplication::sendEvent(window_, &refused);
     QVERIFY(!refused.isAccepted());
-  }
-
-  void saveAsBdwOpensAgainAsTheSameGame() {
-    window_->OpenFile(test::Example("hanbit.sgf"));
-    QTemporaryDir dir;
-    const QString path = dir.filePath("saved");
-    test::AnswerNextModal([path](QWidget* modal) {
-      auto* dialog = qobject_cast<QFileDialog*>(modal);
-      QVERIFY(dialog);
-      QCOMPARE(dialog->nameFilters(), QStringList({"BDW 바둑 파일 (*.bdw)"}));
-      dialog->selectFile(path);
-      static_cast<QDialog*>(dialog)->accept();
-    });
-    window_->SaveAs();
-    QVERIFY(test::ModalAnswered());
-    TFrmTavolinMain reopened;
-    reopened.OpenRecordFile((path + ".bdw").toStdString());
-    QCOMPARE(reopened.Table().GetDataString(), window_->Editor().Table().GetDataString());
-    QCOMPARE(reopened.Table().OrderNum(), 178);
   }
 
   void copySnippetPutsTheHtmlObjectOnTheClipboard() {

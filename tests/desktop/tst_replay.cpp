@@ -50,6 +50,20 @@ class TestReplay : public QObject {
     QCOMPARE(board->geometry(), QRect(0, 29, replay->width(), replay->height() - 29));
   }
 
+  void windowKeepsToTheFormsSmallestSize() {
+    FormWindow* replay = Open();
+    QVERIFY(replay);
+    const QSize smallest(replay->Form().MinWidth(), replay->Form().MinHeight());
+    QCOMPARE(smallest, QSize(92, 73));
+    QCOMPARE(replay->minimumSize(), smallest);
+    // Asked to shrink past it, the window stops there and the form agrees.
+    replay->resize(20, 20);
+    QTRY_COMPARE(replay->size(), smallest);
+    QCOMPARE(QSize(replay->Form().Width(), replay->Form().Height()), smallest);
+    auto* board = static_cast<BoardWidget*>(replay->View().WidgetNamed("Table"));
+    QCOMPARE(board->geometry(), QRect(0, 29, 92, 44));
+  }
+
   void navigatesItsOwnCopy() {
     FormWindow* replay = Open();
     QVERIFY(replay);

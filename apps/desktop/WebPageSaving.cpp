@@ -1,0 +1,107 @@
+#include "WebPageSaving.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <memory>
+#include <vector>
+
+#include "Text.h"
+#include "control/WebPage.h"
+
+namespace pel::desktop {
+
+namespace {
+
+QString Name(std::string_view name) { return FromUtf8(name); }
+
+bool ReadWhole(const QString& path, QByteArray& bytes) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  bytes = file.readAll();
+  return file.error() == QFileDevice::NoError;
+}
+
+}  // namespace
+
+QStringList WebBuildFolders() {
+  const QString chosen = qEnvironmentVariable("PELMORAT_WEB_DIR");
+  if (!chosen.isEmpty()) return {chosen};
+  QStringList folders;
+#ifdef PELMORAT_WEB_DIST
+  folders << QStringLiteral(PELMORAT_WEB_DIST);
+#endif
+  folders << QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/pelmorat/web"));
+  return folders;
+}
+
+bool ReadWebControl(WebControlFiles& files, QString& error) {
+  const QStringList folders = WebBuildFolders();
+  for (const QString& folder : folders) {
+    bool all = true;
+    for (size_t i = 0; i < kWebControlFiles.size() && all; ++i)
+      all = ReadWhole(QDir(folder).filePath(Name(kWebControlFiles[i])), files.Bytes[i]);
+    if (all) {
+      files.Folder = folder;
+      return true;
+    }
+  }
+  QStringList names;
+  for (std::string_view name : kWebControlFiles) names << Name(name);
+  error = QStringLiteral(
+              "웹 컨트롤이 빌드되어 있지 않아 웹 페이지를 저장할 수 없습니다.\n"
+              "다음 폴더 가운데 하나에 %1 파일이 모두 있어야 합니다:\n%2\n\n"
+              "소스 트리에서 'bash scripts/build-web.sh'로 웹 컨트롤을 빌드하거나, "
+              "그 파일들이 있는 폴더를 환경 변수 PELMORAT_WEB_DIR로 지정하십시오.")
+              .arg(names.join(QStringLiteral(", ")), folders.join(QStringLiteral("\n")));
+  return false;
+}
+
+bool WriteWebPage(const QString& pagePath, std::string_view snippetUtf8, const WebControlFiles& files,
+                  QString& error) {
+  const QFileInfo page(pagePath);
+  const QDir folder = page.absoluteDir();
+  struct Target {
+    QString path;
+    QByteArray bytes;
+  };
+  std::vector<Target> targets;
+  for (size_t i = 0; i < kWebControlFiles.size(); ++i) {
+    const QString name = Name(kWebControlFiles[i]);
+    // The page would be replaced by a script of the same name.
+    if (page.fileName() == name) {
+      error = QStringLiteral("웹 페이지의 이름이 웹 컨트롤 파일의 이름과 같습니다: %1").arg(name);
+      return false;
+    }
+    targets.push_back({folder.filePath(name), files.Bytes[i]});
+  }
+  const std::string text = WebPageText(snippetUtf8, nullptr);
+  // The page last: it is only there once what it loads is.
+  targets.push_back({page.absoluteFilePath(), QByteArray(text.data(), static_cast<qsizetype>(text.size()))});
+
+  // Every file is written aside first; a failure there leaves nothing.
+  std::vector<std::unique_ptr<QSaveFile>> staged;
+  for (const Target& t : targets) {
+    auto file = std::make_unique<QSaveFile>(t.path);
+    if (!file->open(QIODevice::WriteOnly) || file->write(t.bytes) != t.bytes.size()) {
+      error = t.path + QStringLiteral("\n") + file->errorString();
+      return false;
+    }
+    staged.push_back(std::move(file));
+  }
+  std::vector<QString> created;
+  for (size_t i = 0; i < staged.size(); ++i) {
+    const bool existed = QFileInfo::exists(targets[i].path);
+    if (!staged[i]->commit()) {
+      error = targets[i].path + QStringLiteral("\n") + staged[i]->errorString();
+      for (const QString& path : created) QFile::remove(path);
+      return false;
+    }
+    if (!existed) created.push_back(targets[i].path);
+  }
+  return true;
+}
+
+}  // namespace pel::desktop

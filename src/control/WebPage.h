@@ -1,0 +1,28 @@
+#pragma once
+// The page that shows a control's snippet with the web control beside it:
+// the same text whichever host writes it. Only the text; reading the web
+// build and writing the files is each host's.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace pel {
+
+// The web build's files a page loads, as they are named beside it.
+inline constexpr std::string_view kWebControlScript = "pelmorat.js";
+inline constexpr std::string_view kWebCoreScript = "pelmorat-wasm.js";
+inline constexpr std::string_view kWebCoreModule = "pelmorat.wasm";
+inline constexpr std::array<std::string_view, 3> kWebControlFiles{kWebControlScript, kWebCoreModule, kWebCoreScript};
+
+// The two scripts of a page that carries the web control inside it.
+struct TWebPageScripts {
+  std::string_view Control;  // pelmorat.js
+  std::string_view Core;     // pelmorat-wasm.js: the core's bytes as text
+};
+
+// A UTF-8 page around the snippet (UTF-8, its own CR LF lines). Without
+// `inlined` the page loads pelmorat.js from its own folder.
+std::string WebPageText(std::string_view snippetUtf8, const TWebPageScripts* inlined);
+
+}  // namespace pel

@@ -1,0 +1,245 @@
+// The File menu's saving: a record as SGF or BDW that opens again as the
+// same game, the note when BDW leaves the commentary out, and a web page
+// with the web control copied beside it, or a clear error and nothing
+// written when the web build is missing.
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "DesktopTest.h"
+#include "RecordSaving.h"
+#include "WebPageSaving.h"
+#include "board/BadukTable.h"
+#include "control/TavolinImpl.h"
+#include "formats/Cp949.h"
+#include "forms/TavolinMain.h"
+#include "platform/Controls.h"
+
+using namespace pel;
+using namespace pel::desktop;
+
+namespace {
+
+const QString kSgfFilter = QStringLiteral("SGF 기보 파일 (*.sgf)");
+const QString kBdwFilter = QStringLiteral("BDW 바둑 파일 (*.bdw)");
+const QString kDropped = QStringLiteral("BDW 파일에는 해설(내용)을 담을 수 없어 뺐습니다.");
+const char* const kWebFiles[] = {"pelmorat.js", "pelmorat.wasm", "pelmorat-wasm.js"};
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+bool WriteAll(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QStringList Entries(const QString& folder) {
+  return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// A stand-in for the web build: three small files, the wasm with a NUL in it.
+bool MakeWebBuild(const QString& folder, int files = 3) {
+  const QByteArray bytes[] = {"window.PelmoratWeb={};\n", QByteArray("\0asm\1\0\0\0", 8),
+                              "window.PelmoratWasm=\"AGFzbQ==\";\n"};
+  for (int i = 0; i < files; ++i)
+    if (!WriteAll(QDir(folder).filePath(kWebFiles[i]), bytes[i])) return false;
+  return true;
+}
+
+// The commentary of an editor, as its memo holds it.
+QString Commentary(const TFrmTavolinMain& editor) {
+  return QString::fromStdString(Cp949ToUtf8(editor.Part<TMemo>("MemoText").Text()));
+}
+
+}  // namespace
+
+class TestSaving : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { services_ = std::make_unique<DesktopServices>(); }
+  void cleanupTestCase() { services_.reset(); }
+
+  void init() {
+    window_ = new EditorWindow;
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_));
+  }
+  void cleanup() {
+    test::ForgetPendingAnswers();
+    qunsetenv("PELMORAT_WEB_DIR");
+    delete window_.data();
+  }
+
+  void saveAsOpensAgainAsTheSameGame_data() {
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<bool>("keepsCommentary");
+    // Information fields read back other than they were, as "index=text".
+    QTest::addColumn<QStringList>("changed");
+    // SGF carries the result in its own notation, which its reader shows as
+    // written; BDW gives the edition its key, taken from the event's name,
+    // and writes the date as the editor's own files do.
+    QTest::newRow("SGF with a commentary") << "hanbit.sgf" << kSgfFilter << ".sgf" << true << QStringList{"10=B+R"};
+    QTest::newRow("BDW with a commentary") << "hanbit.sgf" << kBdwFilter << ".bdw" << false << QStringList{"0=12", "8=2026/03/14"};
+    QTest::newRow("BDW of a game without one") << "hanbit.bdl" << kBdwFilter << ".bdw" << true << QStringList{};
+  }
+  void saveAsOpensAgainAsTheSameGame() {
+    QFETCH(QString, record);
+    QFETCH(QString, filter);
+    QFETCH(QString, suffix);
+    QFETCH(bool, keepsCommentary);
+    QFETCH(QStringList, changed);
+    window_->OpenFile(test::Example(record.toUtf8().constData()));
+    ZBadukTable& table = window_->Editor().Table();
+    QVERIFY(table.OrderNum() > 100);
+    table.SetOrderNo(57);
+    const QString commentary = Commentary(window_->Editor());
+    // Without a commentary to lose, BDW says nothing.
+    const bool notes = !keepsCommentary && !commentary.trimmed().isEmpty();
+    if (record == "hanbit.bdl") QVERIFY(commentary.trimmed().isEmpty());
+    else QVERIFY(!commentary.trimmed().isEmpty());
+
+    QTemporaryDir dir;
+    const QString chosen = dir.filePath("saved");
+    auto noteSeen = std::make_shared<QString>();
+    test::AnswerNextModal([=](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      QVERIFY(dialog);
+      QCOMPARE(dialog->windowTitle(), QString("다른 이름으로 저장"));
+      QCOMPARE(dialog->nameFilters(), QStringList({kSgfFilter, kBdwFilter}));
+      QCOMPARE(dialog->selectedNameFilter(), kSgfFilter);
+      // It starts beside the open record, under the record's name.
+      QCOMPARE(dialog->selectedFiles(), QStringList({QFileInfo(test::Example(record.toUtf8().constData())).absolutePath() +
+                                                     "/" + QFileInfo(record).completeBaseName() + ".sgf"}));
+      // The kind is chosen in the dialog's list of kinds, as a user chooses it.
+      QComboBox* kinds = nullptr;
+      for (auto* combo : dialog->findChildren<QComboBox*>())
+        if (combo->count() == 2 && combo->itemText(0) == kSgfFilter) kinds = combo;
+      QVERIFY(kinds);
+      kinds->setFocus();
+      if (filter == kBdwFilter) QTest::keyClick(kinds, Qt::Key_Down);
+      QCOMPARE(dialog->selectedNameFilter(), filter);
+      dialog->selectFile(chosen);
+      // The note comes once the file is written.
+      test::AnswerNextModal([noteSeen](QWidget* box) {
+        auto* message = qobject_cast<QMessageBox*>(box);
+        QVERIFY(message);
+        QCOMPARE(message->icon(), QMessageBox::Information);
+        QCOMPARE(message->windowTitle(), QString("정보"));
+        *noteSeen = message->text();
+        message->accept();
+      });
+      static_cast<QDialog*>(dialog)->accept();
+    });
+    window_->SaveAs();
+    // The dialog was answered; the note only when the commentary was left out.
+    QCOMPARE(test::ModalAnswered(), notes);
+    QCOMPARE(*noteSeen, notes ? kDropped : QString());
+    // The suffix of the chosen kind was added, and nothing else was written.
+    QCOMPARE(Entries(dir.path()), QStringList({"saved" + suffix}));
+    // The editor still shows the move it showed.
+    QCOMPARE(table.OrderNo(), 57);
+
+    TFrmTavolinMain reopened;
+    reopened.OpenRecordFile((chosen + suffix).toStdString());
+    QCOMPARE(reopened.Table().OrderNum(), table.OrderNum());
+    QCOMPARE(reopened.Table().GetDataString(), table.GetDataString());
+    QStringList info = QString::fromStdString(Cp949ToUtf8(window_->Editor().GetInfoString())).split(';');
+    QCOMPARE(info.size(), 12);
+    for (const QString& change : changed) info[change.section('=', 0, 0).toInt()] = change.section('=', 1);
+    QCOMPARE(QString::fromStdString(Cp949ToUtf8(reopened.GetInfoString())).split(';'), info);
+    QCOMPARE(Commentary(reopened), keepsCommentary ? commentary : QString());
+  }
+
+  void savesAWebPageBesideTheWebControl() {
+    window_->OpenFile(test::Example("hanbit.sgf"));
+    QTemporaryDir web, site;
+    QVERIFY(MakeWebBuild(web.path()));
+    qputenv("PELMORAT_WEB_DIR", QFile::encodeName(web.path()));
+    // A file of ours from an earlier page is replaced; anything else stays.
+    QVERIFY(WriteAll(site.filePath("pelmorat.js"), "old"));
+    QVERIFY(WriteAll(site.filePath("notes.txt"), "mine"));
+    const QString page = site.filePath("game");
+    test::AnswerNextModal([page](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      QVERIFY(dialog);
+      QCOMPARE(dialog->windowTitle(), QString("웹 페이지로 저장"));
+      QCOMPARE(dialog->nameFilters(), QStringList({"웹 페이지 (*.html *.htm)"}));
+      dialog->selectFile(page);
+      static_cast<QDialog*>(dialog)->accept();
+    });
+    window_->SaveWebPage();
+    QVERIFY(test::ModalAnswered());
+    QCOMPARE(Entries(site.path()),
+             QStringList({"game.html", "notes.txt", "pelmorat-wasm.js", "pelmorat.js", "pelmorat.wasm"}));
+    const QByteArray html = ReadAll(site.filePath("game.html"));
+    const QByteArray snippet = QString::fromStdU16String(window_->Control().GetHtmlObject()).toUtf8();
+    QVERIFY(snippet.contains("<OBJECT"));
+    QVERIFY(html.contains("<body>\r\n" + snippet + "</body>"));
+    QVERIFY(html.contains("<script src=\"pelmorat.js\"></script>"));
+    for (const char* name : kWebFiles) QCOMPARE(ReadAll(site.filePath(name)), ReadAll(web.filePath(name)));
+    QCOMPARE(ReadAll(site.filePath("notes.txt")), QByteArray("mine"));
+  }
+
+  void missingWebBuildIsAnErrorBeforeAnyName() {
+    QTemporaryDir web;
+    // Half a build: the core's script for pages opened from disk is missing.
+    QVERIFY(MakeWebBuild(web.path(), 2));
+    qputenv("PELMORAT_WEB_DIR", QFile::encodeName(web.path()));
+    auto shown = std::make_shared<QString>();
+    test::AnswerNextModal([shown](QWidget* modal) {
+      // No save dialog: the box comes first.
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      QVERIFY(box);
+      QCOMPARE(box->icon(), QMessageBox::Critical);
+      QCOMPARE(box->windowTitle(), QString("오류"));
+      *shown = box->text();
+      box->accept();
+    });
+    window_->SaveWebPage();
+    QVERIFY(test::ModalAnswered());
+    QVERIFY2(shown->contains("웹 컨트롤이 빌드되어 있지 않아"), qPrintable(*shown));
+    QVERIFY2(shown->contains("bash scripts/build-web.sh"), qPrintable(*shown));
+    QVERIFY2(shown->contains(web.path()), qPrintable(*shown));
+  }
+
+  void aPageThatCannotBeWrittenWholeLeavesNothing_data() {
+    QTest::addColumn<QString>("pageName");
+    QTest::addColumn<QString>("blocked");  // a folder where one of the files would go
+    QTest::newRow("page named like the control's script") << "pelmorat.js" << "";
+    QTest::newRow("the wasm cannot be written") << "game.html" << "pelmorat.wasm";
+    QTest::newRow("the page cannot be written") << "game.html" << "game.html";
+  }
+  void aPageThatCannotBeWrittenWholeLeavesNothing() {
+    QFETCH(QString, pageName);
+    QFETCH(QString, blocked);
+    QTemporaryDir web, site;
+    QVERIFY(MakeWebBuild(web.path()));
+    qputenv("PELMORAT_WEB_DIR", QFile::encodeName(web.path()));
+    WebControlFiles files;
+    QString error;
+    QVERIFY2(ReadWebControl(files, error), qPrintable(error));
+    QCOMPARE(files.Folder, web.path());
+    if (!blocked.isEmpty()) QVERIFY(QDir(site.path()).mkdir(blocked));
+    const QStringList before = Entries(site.path());
+    QVERIFY(!WriteWebPage(site.filePath(pageName), "<OBJECT></OBJECT>\r\n", files, error));
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(Entries(site.path()), before);
+  }
+
+ private:
+  std::unique_ptr<DesktopServices> services_;
+  QPointer<EditorWindow> window_;
+};
+
+QTEST_MAIN(TestSaving)
+#include "tst_saving.moc"

@@ -1,0 +1,100 @@
+// tavolin page: the snippet in a page, the web build's files beside it or inside it.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "formats_helpers.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Quote(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+struct TCliRun {
+  int status = -1;
+  std::string out, err;
+};
+
+TCliRun Tavolin(const pel::test::TTempDir& dir, const std::vector<std::string>& args) {
+  std::string cmd = PELMORAT_TAVOLIN;
+  for (const auto& a : args) cmd += " " + Quote(a);
+  const std::string out = dir.Path("stdout.txt"), err = dir.Path("stderr.txt");
+  cmd += " >" + Quote(out) + " 2>" + Quote(err) + " </dev/null";
+  const int st = std::system(cmd.c_str());
+  return {WIFEXITED(st) ? WEXITSTATUS(st) : -1, ReadAll(out), ReadAll(err)};
+}
+
+constexpr const char* kData = "O1=B,4,4;O2=W,16,16;";
+// Small stand-ins for the web build: what matters is that they arrive unchanged.
+const std::pair<const char*, std::string_view> kWebFiles[] = {
+    {"pelmorat.js", "window.PelmoratWeb={};\n"},
+    {"pelmorat.wasm", std::string_view("\0asm\1\0\0\0", 8)},
+    {"pelmorat-wasm.js", "window.PelmoratWasm=\"AGFzbQ==\";\n"},
+};
+
+class CliPage : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(dir.Path("web"));
+    fs::create_directories(dir.Path("out"));
+    for (const auto& [name, bytes] : kWebFiles) dir.Write("web/" + std::string(name), bytes);
+    snippet = Tavolin(dir, {"snippet", "--data", kData}).out;
+    ASSERT_NE(snippet.find("<OBJECT"), std::string::npos);
+  }
+  pel::test::TTempDir dir;
+  std::string snippet;
+};
+
+TEST_F(CliPage, WritesThePageAndCopiesTheWebControlBesideIt) {
+  const std::string page = dir.Path("out/game.html");
+  const TCliRun r = Tavolin(dir, {"page", "--web", dir.Path("web"), "--data", kData, "-o", page});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string html = ReadAll(page);
+  EXPECT_NE(html.find("<body>\r\n" + snippet + "</body>"), std::string::npos);
+  EXPECT_NE(html.find("<script src=\"pelmorat.js\"></script>"), std::string::npos);
+  for (const auto& [name, bytes] : kWebFiles)
+    EXPECT_EQ(ReadAll(dir.Path("out/" + std::string(name))), ReadAll(dir.Path("web/" + std::string(name)))) << name;
+}
+
+TEST_F(CliPage, InlinePageCarriesTheScriptsAndNothingBesideIt) {
+  const std::string page = dir.Path("out/game.html");
+  const TCliRun r = Tavolin(dir, {"page", "--inline", "--web", dir.Path("web"), "--data", kData, "-o", page});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string html = ReadAll(page);
+  EXPECT_NE(html.find(snippet), std::string::npos);
+  EXPECT_NE(html.find("<script>window.PelmoratWasm=\"AGFzbQ==\";\n</script>"), std::string::npos);
+  EXPECT_NE(html.find("<script>window.PelmoratWeb={};\n</script>"), std::string::npos);
+  for (const auto& [name, bytes] : kWebFiles) EXPECT_FALSE(fs::exists(dir.Path("out/" + std::string(name)))) << name;
+}
+
+TEST_F(CliPage, MissingWebBuildWritesNothing) {
+  fs::remove(dir.Path("web/pelmorat.wasm"));
+  const std::string page = dir.Path("out/game.html");
+  const TCliRun r = Tavolin(dir, {"page", "--web", dir.Path("web"), "--data", kData, "-o", page});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("pelmorat.wasm"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("scripts/build-web.sh"), std::string::npos) << r.err;
+  EXPECT_TRUE(fs::is_empty(dir.Path("out")));
+}
+
+}  // namespace
