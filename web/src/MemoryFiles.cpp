@@ -18,7 +18,8 @@
 #include <string>
 #include <vector>
 
-namespace {
+// Named, not anonymous: the build keeps these out of Asyncify by this name.
+namespace pel::web::files {
 
 struct OpenFile {
   std::string path;
@@ -94,7 +95,9 @@ void Console(int fd, const uint8_t* bytes, size_t n) {
   }
 }
 
-}  // namespace
+}  // namespace pel::web::files
+
+using namespace pel::web::files;
 
 extern "C" {
 
