@@ -585,8 +585,13 @@
     tab: function () { return el('div', 'pel-p pel-sheet'); },
     image: function (p) {
       var e = el('div', 'pel-p pel-image');
-      var c = p.d.pic ? picture(0, p.d.pic) : null;
-      if (c) e.appendChild(c);
+      // Decoded after the board's first paint: the help picture is large.
+      if (p.d.pic) {
+        setTimeout(function () {
+          var c = picture(0, p.d.pic);
+          if (c) e.appendChild(c);
+        }, 0);
+      }
       return e;
     },
     spin: function (p) {
