@@ -32,7 +32,7 @@ struct Files {
   std::map<std::string, std::vector<uint8_t>> data;
   std::set<std::string> dirs{"/"};
   std::vector<OpenFile> open;  // index = descriptor - kFirstFd
-  std::string out[2];          // stdout, stderr up to the next line end
+  std::string errorLine;       // the error stream up to the next line end
 };
 
 constexpr int kFirstFd = 3;
@@ -79,18 +79,17 @@ OpenFile* Find(int fd) {
   return &fs.open[i];
 }
 
+// What the module prints: the page hears the error stream as warnings, a
+// line at a time, and nothing of the output stream (as before).
 void Console(int fd, const uint8_t* bytes, size_t n) {
-  std::string& line = Fs().out[fd - 1];
+  if (fd != 2) return;
+  std::string& line = Fs().errorLine;
   for (size_t i = 0; i < n; ++i) {
-    if (bytes[i] != '\n') {
+    if (bytes[i] != '\n' && line.size() < 4096) {
       line += static_cast<char>(bytes[i]);
-      continue;
+      if (line.size() < 4096) continue;
     }
-    if (fd == 1) {
-      emscripten_console_log(line.c_str());
-    } else {
-      emscripten_console_error(line.c_str());
-    }
+    emscripten_console_warn(("pelmorat: " + line).c_str());
     line.clear();
   }
 }
