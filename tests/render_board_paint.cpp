@@ -487,6 +487,65 @@ TEST(BoardPaint, RedrawOnlyWhenThePointCanBeSeen) {
   EXPECT_EQ(nine.Pixels(), nineBefore);
 }
 
+// A window that can say a whole paint is on its way, and counts what the
+// board reports drawn.
+class PendingWindow final : public IBoardWindow {
+ public:
+  PendingWindow(int w, int h) : pixels_(w, h, PixelFormat::pf24bit) {}
+  int ClientWidth() const override { return pixels_.Width(); }
+  int ClientHeight() const override { return pixels_.Height(); }
+  Bitmap& Pixels() override { return pixels_; }
+  void PixelsChanged(const TRect&) override { ++changes; }
+  void Invalidate() override { pending = true; }
+  bool PaintPending() const override { return pending; }
+  bool pending = false;
+  int changes = 0;
+
+ private:
+  Bitmap pixels_;
+};
+
+TEST(BoardPaint, PointsWaitForAPendingPaint) {
+  // Two boards, each painted once: on the first a whole paint is asked for
+  // before three moves, on the second not.
+  struct Shown {
+    ZBadukTable table;
+    PendingWindow window{341, 340};
+    BoardPainter painter{table, window, nullptr};
+    Shown() {
+      table.SetSoundEnabled(false);
+      table.SetColor(kBoardColor);
+      table.SetClientSize(341, 340);
+      painter.Paint();
+      window.pending = false;
+      window.changes = 0;
+    }
+    void Play() {
+      table.PlayMove(4, 4, 0, false);
+      table.PlayMove(16, 16, 0, false);
+      table.PlayMove(10, 10, 0, false);
+    }
+  };
+  Shown waiting, direct;
+  const Bitmap clean = waiting.window.Pixels();
+
+  waiting.table.Repaint();
+  ASSERT_TRUE(waiting.window.pending);
+  waiting.Play();
+  EXPECT_EQ(waiting.window.Pixels(), clean);
+  EXPECT_EQ(waiting.window.changes, 0);
+
+  direct.Play();
+  EXPECT_FALSE(direct.window.pending);
+  EXPECT_GE(direct.window.changes, 3);
+  EXPECT_NE(direct.window.Pixels(), clean);
+
+  // The paint then shows the whole board with the moves.
+  waiting.painter.Paint();
+  direct.painter.Paint();
+  EXPECT_EQ(waiting.window.Pixels(), direct.window.Pixels());
+}
+
 }  // namespace
 }  // namespace pel
 

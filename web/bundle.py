@@ -3,10 +3,12 @@
 module factory inside it, pelmorat.wasm the core, and pelmorat-wasm.js the
 core as base64 for pages opened from disk (browsers fetch nothing there).
 
-    bundle.py CORE_JS HOST_JS BLANK_JPG OUTDIR
+    bundle.py CORE_JS HOST_JS BLANK_JPG OUTDIR [WASM_OPT]
 
 The page's script also carries the ornament's JPEG (the browser decodes it),
-and is minified with terser.
+and is minified with terser. With WASM_OPT the core is optimised for size
+once more after Asyncify's instrumentation, which Emscripten's own pass
+leaves a little larger than it need be.
 """
 
 import base64
@@ -35,10 +37,18 @@ def main():
     minify = os.path.join(os.path.dirname(os.path.abspath(host_js)), "tools", "minify.mjs")
     if subprocess.call(["node", minify, out_js]) != 0:
         sys.exit("bundle.py: minifying failed; run 'bash scripts/setup.sh' for web/node_modules")
+    out_wasm = os.path.join(outdir, "pelmorat.wasm")
+    if len(sys.argv) > 5 and sys.argv[5]:
+        # The features Emscripten's module uses; wasm-opt assumes none by default.
+        if subprocess.call([sys.argv[5], "-Oz", "--enable-mutable-globals", "--enable-sign-ext",
+                            core_wasm, "-o", out_wasm]) != 0:
+            sys.exit("bundle.py: wasm-opt failed")
+        core_wasm = out_wasm
     with open(core_wasm, "rb") as f:
         wasm = f.read()
-    with open(os.path.join(outdir, "pelmorat.wasm"), "wb") as f:
-        f.write(wasm)
+    if core_wasm != out_wasm:
+        with open(out_wasm, "wb") as f:
+            f.write(wasm)
     with open(os.path.join(outdir, "pelmorat-wasm.js"), "w", encoding="ascii", newline="\n") as f:
         f.write("window.PelmoratWasm=\"%s\";\n" % base64.b64encode(wasm).decode("ascii"))
 

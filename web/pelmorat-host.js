@@ -605,8 +605,13 @@
     tab: function () { var e = el('div', 'pel-p pel-sheet'); e.tabIndex = -1; return e; },
     image: function (p) {
       var e = el('div', 'pel-p pel-image');
-      var c = p.d.pic ? picture(0, p.d.pic) : null;
-      if (c) e.appendChild(c);
+      // Decoded after the board's first paint: the help picture is large.
+      if (p.d.pic) {
+        setTimeout(function () {
+          var c = picture(0, p.d.pic);
+          if (c) e.appendChild(c);
+        }, 0);
+      }
       return e;
     },
     spin: function (p) {

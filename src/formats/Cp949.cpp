@@ -9,26 +9,19 @@ namespace {
 
 #include "formats/Cp949Table.inc"
 
-struct ReverseEntry {
-  uint16_t unicode;
-  uint16_t code;
-};
-
-// Built on first use: most programs only decode.
-const std::vector<ReverseEntry>& ReverseMap() {
-  static const std::vector<ReverseEntry> map = [] {
-    std::vector<ReverseEntry> entries;
-    entries.reserve(kCp949Mapped);
+// Every character of the basic plane to its code (0: none), built on first
+// use: most programs only decode. Codes are visited in rising order and the
+// first one kept, should a character ever appear twice.
+const std::vector<uint16_t>& ReverseMap() {
+  static const std::vector<uint16_t> map = [] {
+    std::vector<uint16_t> codes(0x10000);
     for (int lead = kCp949LeadFirst; lead <= kCp949LeadLast; ++lead) {
       for (int trail = kCp949TrailFirst; trail <= kCp949TrailLast; ++trail) {
-        uint16_t u = kCp949Table[(lead - kCp949LeadFirst) * kCp949Trails + (trail - kCp949TrailFirst)];
-        if (u != 0) entries.push_back({u, static_cast<uint16_t>(lead << 8 | trail)});
+        const uint16_t u = kCp949Table[(lead - kCp949LeadFirst) * kCp949Trails + (trail - kCp949TrailFirst)];
+        if (u != 0 && codes[u] == 0) codes[u] = static_cast<uint16_t>(lead << 8 | trail);
       }
     }
-    // Stable keeps the lowest code first should a character ever appear twice.
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const ReverseEntry& a, const ReverseEntry& b) { return a.unicode < b.unicode; });
-    return entries;
+    return codes;
   }();
   return map;
 }
@@ -48,10 +41,7 @@ char32_t Cp949PairToUnicode(uint8_t lead, uint8_t trail) {
 uint16_t UnicodeToCp949(char32_t c) {
   if (c < 0x80) return static_cast<uint16_t>(c);
   if (c > 0xFFFF) return 0;
-  const auto& map = ReverseMap();
-  auto it = std::lower_bound(map.begin(), map.end(), c,
-                             [](const ReverseEntry& e, char32_t v) { return e.unicode < v; });
-  return it != map.end() && it->unicode == c ? it->code : 0;
+  return ReverseMap()[c];
 }
 
 char32_t Cp949DecodeNext(std::string_view text, size_t& pos) {

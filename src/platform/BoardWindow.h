@@ -23,6 +23,9 @@ class IBoardWindow {
   // Ask for a paint soon: the host calls the board's Paint later, never from
   // inside this call.
   virtual void Invalidate() = 0;
+  // True while an asked-for paint has not run yet: the board then leaves single
+  // points to that paint (a game loads without drawing each move on its own).
+  virtual bool PaintPending() const { return false; }
   virtual void SetCursorShape(TCursorShape shape) { (void)shape; }
 };
 

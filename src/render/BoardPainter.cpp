@@ -108,6 +108,7 @@ void BoardPainter::BuildStoneImages(int32_t c) {
 }
 
 void BoardPainter::RedrawPoint(const ZBadukStone& stone, bool highlight) {
+  if (FWindow.PaintPending()) return;
   Canvas cv(FWindow.Pixels(), FGlyphs);
   DrawPoint(cv, stone, highlight);
   FWindow.PixelsChanged(stone.FRect);

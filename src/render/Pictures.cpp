@@ -24,12 +24,18 @@ RgbaPicture ToRgba(const Bitmap& bmp) {
   if (bmp.Empty()) return pic;
   pic.Width = bmp.Width();
   pic.Height = bmp.Height();
-  pic.Rgba.reserve(static_cast<size_t>(pic.Width) * static_cast<size_t>(pic.Height) * 4);
+  // Sized once and written in place: no call per pixel that could throw
+  // (in the web build each such call is a round trip through the page).
+  pic.Rgba.resize(static_cast<size_t>(pic.Width) * static_cast<size_t>(pic.Height) * 4);
+  uint8_t* out = pic.Rgba.data();
   for (int y = 0; y < pic.Height; ++y)
-    for (int x = 0; x < pic.Width; ++x) {
+    for (int x = 0; x < pic.Width; ++x, out += 4) {
       const TColor c = bmp.PixelAt(x, y);
       const bool clear = bmp.Transparent && c == bmp.TransparentColor;
-      pic.Rgba.insert(pic.Rgba.end(), {GetR(c), GetG(c), GetB(c), static_cast<uint8_t>(clear ? 0 : 255)});
+      out[0] = GetR(c);
+      out[1] = GetG(c);
+      out[2] = GetB(c);
+      out[3] = clear ? 0 : 255;
     }
   return pic;
 }

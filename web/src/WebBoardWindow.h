@@ -25,6 +25,7 @@ class WebBoardWindow final : public IBoardWindow {
   Bitmap& Pixels() override { return pixels_; }
   void PixelsChanged(const TRect& r) override;
   void Invalidate() override;
+  bool PaintPending() const override { return paintAsked_; }
   void SetCursorShape(TCursorShape shape) override;
 
   // The control's size or the pixel ratio changed.

@@ -4,7 +4,8 @@
 //  - what waiting for the user (Asyncify) costs, when the comparison module
 //    was built (cmake --build --preset web --target pelmorat-core-noasync);
 //  - the time from the script's bytes being available to the first painted
-//    board of a 300-move game in headless chromium (median of several loads).
+//    board of a 300-move game in headless chromium (median of several loads),
+//    for a served page and for one opened from disk, with the machine's load.
 // --bytes-only skips the browser.
 import fs from 'node:fs';
 import os from 'node:os';
@@ -84,9 +85,12 @@ async function bytes() {
   return total;
 }
 
-async function firstBoard(runs) {
+// A page opened from disk carries the wasm as base64 (pelmorat-wasm.js); a
+// served page fetches pelmorat.wasm. Both pages hold the control's script inline.
+async function firstBoard(runs, served) {
   const { chromium } = await import('playwright-core');
   const { execFileSync } = await import('node:child_process');
+  const http = await import('node:http');
   const tavolin = process.env.PELMORAT_TAVOLIN || path.join(ROOT, 'build/release/tavolin');
   // The first 300 moves of a long game.
   const sgf = fs.readFileSync(path.join(ROOT, 'tests/data/games/random-21.sgf'), 'utf8');
@@ -95,12 +99,25 @@ async function firstBoard(runs) {
   const tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'pelmorat-measure-'));
   fs.writeFileSync(path.join(tmp, 'game.sgf'), cut);
   const snippet = execFileSync(tavolin, ['snippet', path.join(tmp, 'game.sgf')], { encoding: 'utf8' });
-  const wasm64 = fs.readFileSync(path.join(WEB, 'pelmorat-wasm.js'), 'utf8');
+  const wasm64 = served ? '' : `<script>${fs.readFileSync(path.join(WEB, 'pelmorat-wasm.js'), 'utf8')}</script>`;
   const js = fs.readFileSync(path.join(WEB, 'pelmorat.js'), 'utf8');
-  const html = `<!DOCTYPE html><meta charset="utf-8"><script>${wasm64}</script>` +
+  const html = `<!DOCTYPE html><meta charset="utf-8">${wasm64}` +
     `<script>window.t0 = performance.now();</script><script>${js.replace(/<\/script/g, '<\\/script')}</script>` +
     `<body>${snippet}`;
   fs.writeFileSync(path.join(tmp, 'page.html'), html);
+  let url = 'file://' + path.join(tmp, 'page.html'), server = null;
+  if (served) {
+    const files = { '/page.html': ['text/html; charset=utf-8', path.join(tmp, 'page.html')],
+      '/pelmorat.wasm': ['application/wasm', path.join(WEB, 'pelmorat.wasm')] };
+    server = http.createServer((req, res) => {
+      const f = files[new URL(req.url, 'http://localhost').pathname];
+      if (!f) { res.writeHead(404); res.end(); return; }
+      res.writeHead(200, { 'Content-Type': f[0], 'Cache-Control': 'no-store' });
+      res.end(fs.readFileSync(f[1]));
+    });
+    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+    url = `http://127.0.0.1:${server.address().port}/page.html`;
+  }
   const times = [];
   let moves = 0;
   for (let i = 0; i < runs; i++) {
@@ -111,7 +128,7 @@ async function firstBoard(runs) {
         '--disable-component-update', '--disable-sync'],
     });
     const page = await context.newPage();
-    await page.goto('file://' + path.join(tmp, 'page.html'));
+    await page.goto(url);
     await page.waitForFunction(() => window.PelmoratWeb && window.PelmoratWeb.stats.firstPaint > 0);
     const r = await page.evaluate(() => {
       const s = window.PelmoratWeb.stats, t0 = window.t0, at = (t) => Math.round((t - t0) * 10) / 10;
@@ -124,15 +141,19 @@ async function firstBoard(runs) {
     moves = r.moves;
     await context.close();
   }
+  if (server) server.close();
   fs.rmSync(tmp, { recursive: true, force: true });
   times.sort((a, b) => a - b);
-  console.log(`first painted board of a ${moves}-move game: median ${times[times.length >> 1].toFixed(1)} ms, ` +
+  console.log(`first painted board of a ${moves}-move game, ${served ? 'served page' : 'page opened from disk'}: median ${times[times.length >> 1].toFixed(1)} ms, ` +
     `best ${times[0].toFixed(1)} ms, worst ${times[times.length - 1].toFixed(1)} ms over ${runs} loads ` +
     `(load average ${os.loadavg()[0].toFixed(1)} on ${os.cpus().length} cores)`);
 }
 
 const total = await bytes();
-if (!process.argv.includes('--bytes-only')) await firstBoard(9);
+if (!process.argv.includes('--bytes-only')) {
+  await firstBoard(9, true);
+  await firstBoard(9, false);
+}
 if (total > BUDGET) {
   console.error(`the web control loads ${kb(total)} gzipped, over its budget of ${kb(BUDGET)}`);
   if (process.argv.includes('--check')) process.exit(1);
