@@ -7,13 +7,14 @@ cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 shift || true
 
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz
-
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   for f in fuzz/fuzz_*.cpp; do targets+=("$(basename "$f" .cpp)"); done
 fi
+
+# Only the targets: the rest of the tree (the editor, the tests) is built elsewhere.
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz --target "${targets[@]}"
 
 for t in "${targets[@]}"; do
   corpus="build/fuzz-corpus/$t"
