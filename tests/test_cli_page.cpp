@@ -97,4 +97,22 @@ TEST_F(CliPage, MissingWebBuildWritesNothing) {
   EXPECT_TRUE(fs::is_empty(dir.Path("out")));
 }
 
+TEST_F(CliPage, APageNamedLikeAScriptBesideItIsRefused) {
+  const std::string page = dir.Path("out/pelmorat.js");
+  const TCliRun r = Tavolin(dir, {"page", "--web", dir.Path("web"), "--data", kData, "-o", page});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("pelmorat.js"), std::string::npos) << r.err;
+  EXPECT_TRUE(fs::is_empty(dir.Path("out")));
+}
+
+TEST_F(CliPage, NoPageIsLeftWhenItsScriptsCannotBeWritten) {
+  // A folder where a script must go: the copy fails, and the page is not written.
+  fs::create_directories(dir.Path("out/pelmorat-wasm.js"));
+  const std::string page = dir.Path("out/game.html");
+  const TCliRun r = Tavolin(dir, {"page", "--web", dir.Path("web"), "--data", kData, "-o", page});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("pelmorat-wasm.js"), std::string::npos) << r.err;
+  EXPECT_FALSE(fs::exists(page));
+}
+
 }  // namespace

@@ -52,6 +52,12 @@ int RunPage(const Args& args) {
   const std::string* out = args.Value("-o");
   if (!out) out = args.Value("--output");
   if (!out || out->empty()) throw UsageError("no output page given: use -o PAGE.html");
+  const bool inlined = args.Has("--inline");
+  const std::string pageName = out->substr(out->find_last_of('/') + 1);
+  for (const std::string_view name : kWebControlFiles) {
+    if (!inlined && pageName == name)
+      throw UsageError("the page cannot be named " + pageName + ": the web control's file of that name goes beside it");
+  }
   std::string snippet;
   if (!MakeSnippet(args, snippet)) return 1;
 
@@ -67,15 +73,11 @@ int RunPage(const Args& args) {
       return 1;
     }
   }
-  const bool inlined = args.Has("--inline");
   static_assert(kWebControlFiles[0] == kWebControlScript && kWebControlFiles[2] == kWebCoreScript);
   const TWebPageScripts scripts{.Control = files[0], .Core = files[2]};
   const std::string page = WebPageText(snippet, inlined ? &scripts : nullptr);
-  if (!WriteFile(*out, page)) {
-    std::fprintf(stderr, "tavolin page: cannot write %s\n", out->c_str());
-    return 1;
-  }
   if (!inlined) {
+    // The scripts first: a page is only left behind when what it loads is there.
     const std::string dir = Folder(*out);
     for (size_t i = 0; i < kWebControlFiles.size(); ++i) {
       const std::string name(kWebControlFiles[i]);
@@ -84,6 +86,10 @@ int RunPage(const Args& args) {
         return 1;
       }
     }
+  }
+  if (!WriteFile(*out, page)) {
+    std::fprintf(stderr, "tavolin page: cannot write %s\n", out->c_str());
+    return 1;
   }
   return 0;
 }
