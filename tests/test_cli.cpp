@@ -4,48 +4,24 @@
 #include <string>
 #include <sys/wait.h>
 
+#include "cli_run.h"
+
 namespace {
 
-struct CliRun {
-  int status;
-  std::string out;
-};
-
-std::string Quote(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) {
-    if (c == '\'') q += "'\\''";
-    else q += c;
-  }
-  return q + "'";
-}
-
-// Runs tavolin with the arguments; stdout only (stderr is dropped).
-CliRun Tavolin(std::initializer_list<std::string> args) {
-  std::string cmd = PELMORAT_TAVOLIN;
-  for (const auto& a : args) cmd += " " + Quote(a);
-  cmd += " 2>/dev/null";
-  CliRun r{-1, {}};
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-  int st = pclose(p);
-  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  return r;
-}
+using pel::test::RunTavolin;
+using pel::test::ShellQuote;
+using pel::test::TCliRun;
 
 }  // namespace
 
 TEST(Cli, DataPrintsTheGameWritten) {
-  CliRun r = Tavolin({"data", "--data", "O1=W,2,1;O2=B,1,1;O3=W,1,2;D3=B,1,1;"});
+  TCliRun r = RunTavolin({"data", "--data", "O1=W,2,1;O2=B,1,1;O3=W,1,2;D3=B,1,1;"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "P=B,1;V=1,1,20,20;O1=B,2,1;O2=W,1,1;O3=B,1,2;D3=B,1,1;\n");
 }
 
 TEST(Cli, ShowPrintsRowsCountersAndNotes) {
-  CliRun r = Tavolin({"show", "--options", "BoardSize=9;", "--move", "4", "--data",
+  TCliRun r = RunTavolin({"show", "--options", "BoardSize=9;", "--move", "4", "--data",
                    "P=W,3;S1=5,5,3,0,가;S2=6,6,4,1,;O1=B,2,1;O2=W,1,1;O3=B,1,2;D3=B,1,1;O4=B,1,2;"});
   EXPECT_EQ(r.status, 0);
   const std::string expected =
@@ -64,9 +40,9 @@ TEST(Cli, ShowPrintsRowsCountersAndNotes) {
 }
 
 TEST(Cli, OptionsAppliesAndPrints) {
-  EXPECT_EQ(Tavolin({"options"}).out,
+  EXPECT_EQ(RunTavolin({"options"}).out,
             "BoardSize=19;BoardColor=WoodColor;ShowOrderNo=1;ShowRuller=1;SoundEnabled=0;\n");
-  EXPECT_EQ(Tavolin({"options", "BoardSize=13;BoardColor=$FF0000;SoundEnabled=1;"}).out,
+  EXPECT_EQ(RunTavolin({"options", "BoardSize=13;BoardColor=$FF0000;SoundEnabled=1;"}).out,
             "BoardSize=13;BoardColor=$FF0000;ShowOrderNo=1;ShowRuller=1;SoundEnabled=1;\n");
 }
 
@@ -81,11 +57,11 @@ TEST(Cli, UsageErrorsExitWithTwo) {
       {"options", "a", "b"},
   };
   for (const auto& args : cases) {
-    CliRun r = Tavolin(args);
+    TCliRun r = RunTavolin(args);
     EXPECT_EQ(r.status, 2) << (args.size() ? *args.begin() : "(none)");
     EXPECT_EQ(r.out, "");
   }
-  CliRun help = Tavolin({"--help"});
+  TCliRun help = RunTavolin({"--help"});
   EXPECT_EQ(help.status, 0);
   for (const char* word : {"data", "show", "options", "--options", "--move"})
     EXPECT_NE(help.out.find(word), std::string::npos) << word;

@@ -10,58 +10,25 @@
 #include <unistd.h>
 #include <vector>
 
+#include "cli_run.h"
+
 namespace {
 
-struct CliRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string Quote(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
+using pel::test::RunTavolin;
+using pel::test::ShellQuote;
+using pel::test::TCliRun;
 
 std::string TempPath(const std::string& name) {
   return testing::TempDir() + "/" + name + "-" + std::to_string(getpid());
 }
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Runs tavolin from the source folder (scripts name the example files
-// relative to it); stdin from `input`, stdout and stderr kept apart.
-CliRun Tavolin(const std::vector<std::string>& args, const std::string& input = "") {
-  const std::string in = TempPath("control-in"), err = TempPath("control-err");
-  std::ofstream(in, std::ios::binary) << input;
-  std::string cmd = "cd " + Quote(PELMORAT_SOURCE_DIR) + " && " + Quote(PELMORAT_TAVOLIN);
-  for (const std::string& a : args) cmd += " " + Quote(a);
-  cmd += " <" + Quote(in) + " 2>" + Quote(err);
-  CliRun r;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-  const int st = pclose(p);
-  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  r.err = ReadFile(err);
-  std::remove(in.c_str());
-  std::remove(err.c_str());
-  return r;
-}
-
 // A script given as a file.
-CliRun Script(const std::string& script, std::vector<std::string> args = {}) {
+TCliRun Script(const std::string& script, std::vector<std::string> args = {}) {
   const std::string path = TempPath("control-script");
   std::ofstream(path, std::ios::binary) << script;
   args.insert(args.begin(), "control");
   args.push_back(path);
-  CliRun r = Tavolin(args);
+  TCliRun r = RunTavolin(args);
   std::remove(path.c_str());
   return r;
 }
@@ -323,7 +290,7 @@ const TScriptCase kScripts[] = {
 TEST(CliControl, Scripts) {
   for (const TScriptCase& c : kScripts) {
     SCOPED_TRACE(c.Title);
-    const CliRun r = Script(c.Script);
+    const TCliRun r = Script(c.Script);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.out, c.Out);
@@ -367,7 +334,7 @@ TEST(CliControl, AStatementThatCannotRunStopsTheScript) {
   };
   for (const TStopCase& c : cases) {
     SCOPED_TRACE(c.Script);
-    const CliRun r = Script(c.Script);
+    const TCliRun r = Script(c.Script);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, c.Out);
     EXPECT_EQ(r.err, c.Err);
@@ -376,24 +343,24 @@ TEST(CliControl, AStatementThatCannotRunStopsTheScript) {
 
 TEST(CliControl, StandardInputAndSize) {
   const std::string script = "get #19\nread Table\n";
-  const CliRun fromStdin = Tavolin({"control", "--size", "600x400"}, script);
+  const TCliRun fromStdin = RunTavolin({"control", "--size", "600x400"}, script);
   ASSERT_EQ(fromStdin.status, 0) << fromStdin.err;
   EXPECT_NE(fromStdin.out.find("width=600 height=400>"), std::string::npos);
   EXPECT_NE(fromStdin.out.find("Table {\"visible\":true,\"enabled\":true,\"left\":0,\"top\":27,\"width\":399,"
                                "\"height\":373,"),
             std::string::npos)
       << fromStdin.out;
-  EXPECT_EQ(Tavolin({"control", "--size", "600x400", "-"}, script).out, fromStdin.out);
+  EXPECT_EQ(RunTavolin({"control", "--size", "600x400", "-"}, script).out, fromStdin.out);
 
-  EXPECT_EQ(Tavolin({"control", "--size", "0x10"}, script).status, 2);
-  EXPECT_EQ(Tavolin({"control", "a", "b"}, script).status, 2);
-  EXPECT_EQ(Tavolin({"control", "/nonexistent/script"}).status, 1);
+  EXPECT_EQ(RunTavolin({"control", "--size", "0x10"}, script).status, 2);
+  EXPECT_EQ(RunTavolin({"control", "a", "b"}, script).status, 2);
+  EXPECT_EQ(RunTavolin({"control", "/nonexistent/script"}).status, 1);
 }
 
 // ---- snippet and info ----
 
 TEST(CliSnippet, PrintsTheSnippetByteForByte) {
-  const CliRun r = Tavolin({"snippet", "--data", "O1=B,4,4;", "--info", "1;명인전;;흑 \"A\";;백;;;;;;", "--text",
+  const TCliRun r = RunTavolin({"snippet", "--data", "O1=B,4,4;", "--info", "1;명인전;;흑 \"A\";;백;;;;;;", "--text",
                             "좋은 수 & <b>끝</b>"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out,
@@ -407,7 +374,7 @@ TEST(CliSnippet, PrintsTheSnippetByteForByte) {
 }
 
 TEST(CliSnippet, FromARecordFileAtAnotherSize) {
-  const CliRun r = Tavolin({"snippet", "--size", "300x200", "--options", "BoardSize=19;ShowOrderNo=0;",
+  const TCliRun r = RunTavolin({"snippet", "--size", "300x200", "--options", "BoardSize=19;ShowOrderNo=0;",
                             "examples/chungram.mgt"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("\r\n        id=\"Pelmorat\" width=300 height=200>\r\n"), std::string::npos);
@@ -418,9 +385,9 @@ TEST(CliSnippet, FromARecordFileAtAnotherSize) {
 }
 
 TEST(CliSnippet, Failures) {
-  EXPECT_EQ(Tavolin({"snippet"}).status, 2);
-  EXPECT_EQ(Tavolin({"snippet", "--data", "O1=B,4,4;", "examples/hanbit.sgf"}).status, 2);
-  const CliRun missing = Tavolin({"snippet", "/nonexistent/x.sgf"});
+  EXPECT_EQ(RunTavolin({"snippet"}).status, 2);
+  EXPECT_EQ(RunTavolin({"snippet", "--data", "O1=B,4,4;", "examples/hanbit.sgf"}).status, 2);
+  const TCliRun missing = RunTavolin({"snippet", "/nonexistent/x.sgf"});
   EXPECT_EQ(missing.status, 1);
   EXPECT_EQ(missing.out, "");
   EXPECT_EQ(missing.err, "tavolin: 파일을 열 수 없습니다: /nonexistent/x.sgf\n");
@@ -440,16 +407,16 @@ TEST(CliInfo, TheInfoStringAfterOpening) {
        "서울 한국기원;흑 불계승;\n"},
   };
   for (const auto& c : cases) {
-    const CliRun r = Tavolin({"info", c.File});
+    const TCliRun r = RunTavolin({"info", c.File});
     EXPECT_EQ(r.status, 0) << c.File << r.err;
     EXPECT_EQ(r.out, c.Out);
   }
-  EXPECT_EQ(Tavolin({"info"}).status, 2);
-  EXPECT_EQ(Tavolin({"info", "/nonexistent/x.sgf"}).status, 1);
+  EXPECT_EQ(RunTavolin({"info"}).status, 2);
+  EXPECT_EQ(RunTavolin({"info", "/nonexistent/x.sgf"}).status, 1);
 }
 
 TEST(CliControl, HelpNamesTheNewCommands) {
-  const CliRun help = Tavolin({"--help"});
+  const TCliRun help = RunTavolin({"--help"});
   EXPECT_EQ(help.status, 0);
   for (const char* word : {"tavolin control", "tavolin snippet", "tavolin info", "window UserBoard"})
     EXPECT_NE(help.out.find(word), std::string::npos) << word;

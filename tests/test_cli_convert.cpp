@@ -12,37 +12,21 @@
 
 #include "formats/Cp949.h"
 #include "formats_helpers.h"
+#include "cli_run.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using pel::test::RunTavolin;
+using pel::test::ShellQuote;
+using pel::test::TCliRun;
 
-std::string Quote(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
+namespace fs = std::filesystem;
 
 std::string ReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream ss;
   ss << in.rdbuf();
   return ss.str();
-}
-
-struct TCliRun {
-  int status = -1;
-  std::string out, err;
-};
-
-// tavolin with its standard output and error kept apart.
-TCliRun Tavolin(const pel::test::TTempDir& dir, const std::vector<std::string>& args) {
-  std::string cmd = PELMORAT_TAVOLIN;
-  for (const auto& a : args) cmd += " " + Quote(a);
-  const std::string out = dir.Path("stdout.txt"), err = dir.Path("stderr.txt");
-  cmd += " >" + Quote(out) + " 2>" + Quote(err) + " </dev/null";
-  const int st = std::system(cmd.c_str());
-  return {WIFEXITED(st) ? WEXITSTATUS(st) : -1, ReadAll(out), ReadAll(err)};
 }
 
 std::string Example(const char* name) { return (fs::path(PELMORAT_SOURCE_DIR) / "examples" / name).string(); }
@@ -64,7 +48,7 @@ int CountMoves(const std::string& sgf) {
 TEST(CliConvert, OneFileWithItsInformationToOut) {
   pel::test::TTempDir dir;
   const std::string in = Copy(dir, "hanbit.bdl");
-  const TCliRun r = Tavolin(dir, {"convert", in, "-o", dir.Path("game.sgf")});
+  const TCliRun r = RunTavolin({"convert", in, "-o", dir.Path("game.sgf")});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "");
   const std::string sgf = ReadAll(dir.Path("game.sgf"));
@@ -81,7 +65,7 @@ TEST(CliConvert, ManyFilesIntoAFolderSkipTheUnreadable) {
   std::ofstream(dir.Path("broken.bdl")) << "%%BADUK99 not a record";
   std::ofstream(dir.Path("notes.txt")) << "hello";
   std::ofstream(dir.Path("letter.sgf")) << "Dear reader, no game here.";
-  const TCliRun r = Tavolin(dir, {"convert", Copy(dir, "hanbit.bdl"), dir.Path("broken.bdl"), dir.Path("missing.sgf"),
+  const TCliRun r = RunTavolin({"convert", Copy(dir, "hanbit.bdl"), dir.Path("broken.bdl"), dir.Path("missing.sgf"),
                                   Copy(dir, "chungram.bdx"), dir.Path("notes.txt"), dir.Path("letter.sgf"), "-d",
                                   dir.Path("out")});
   EXPECT_EQ(r.status, 1);
@@ -104,20 +88,20 @@ TEST(CliConvert, ManyFilesIntoAFolderSkipTheUnreadable) {
 TEST(CliConvert, BdwForTheEditorAndCp949Sgf) {
   pel::test::TTempDir dir;
   const std::string mgt = Copy(dir, "chungram.mgt");
-  TCliRun r = Tavolin(dir, {"convert", "--to", "bdw", mgt, "-d", dir.Path("bdw")});
+  TCliRun r = RunTavolin({"convert", "--to", "bdw", mgt, "-d", dir.Path("bdw")});
   ASSERT_EQ(r.status, 0) << r.err;
   const std::string bdw = ReadAll(dir.Path("bdw/chungram.bdw"));
   EXPECT_NE(bdw.find(pel::Utf8ToCp949("[INFORMATION]\r\n기수=5\r\n기전명=제5회 청람배 신예최강전\r\n")),
             std::string::npos);
   EXPECT_NE(bdw.find(pel::Utf8ToCp949("흑번=최유나\r\n")), std::string::npos);
-  const std::string fromMgt = Tavolin(dir, {"data", mgt}).out;
-  EXPECT_EQ(Tavolin(dir, {"data", dir.Path("bdw/chungram.bdw")}).out, fromMgt);
+  const std::string fromMgt = RunTavolin({"data", mgt}).out;
+  EXPECT_EQ(RunTavolin({"data", dir.Path("bdw/chungram.bdw")}).out, fromMgt);
   // -o chooses BDW by the extension too.
-  r = Tavolin(dir, {"convert", mgt, "-o", dir.Path("one.bdw")});
+  r = RunTavolin({"convert", mgt, "-o", dir.Path("one.bdw")});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(ReadAll(dir.Path("one.bdw")), bdw);
 
-  r = Tavolin(dir, {"convert", "--charset", "cp949", mgt, "-o", dir.Path("euc.sgf")});
+  r = RunTavolin({"convert", "--charset", "cp949", mgt, "-o", dir.Path("euc.sgf")});
   ASSERT_EQ(r.status, 0) << r.err;
   const std::string euc = ReadAll(dir.Path("euc.sgf"));
   EXPECT_NE(euc.find("CA[EUC-KR]"), std::string::npos);
@@ -128,7 +112,7 @@ TEST(CliConvert, NeverOverwritesAnInput) {
   pel::test::TTempDir dir;
   const std::string sgf = Copy(dir, "hanbit.sgf");
   const std::string before = ReadAll(sgf);
-  TCliRun r = Tavolin(dir, {"convert", sgf, "-o", sgf});
+  TCliRun r = RunTavolin({"convert", sgf, "-o", sgf});
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find("will not overwrite an input"), std::string::npos) << r.err;
   EXPECT_EQ(ReadAll(sgf), before);
@@ -136,7 +120,7 @@ TEST(CliConvert, NeverOverwritesAnInput) {
   // Into its own folder: the input keeps its name, the output takes the whole name.
   const std::string bdl = Copy(dir, "hanbit.bdl", "a/hanbit.bdl");
   const std::string bdw = Copy(dir, "hanbit.bdw", "b/hanbit.bdw");
-  r = Tavolin(dir, {"convert", sgf, bdl, bdw, "-d", dir.Path("")});
+  r = RunTavolin({"convert", sgf, bdl, bdw, "-d", dir.Path("")});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(ReadAll(sgf), before);
   EXPECT_EQ(CountMoves(ReadAll(dir.Path("hanbit.sgf.sgf"))), CountMoves(before));
@@ -145,7 +129,7 @@ TEST(CliConvert, NeverOverwritesAnInput) {
   // Three inputs of one name: the third has no name left.
   const std::vector<std::string> same = {Copy(dir, "hanbit.bdl", "x/g.bdl"), Copy(dir, "hanbit.bdl", "y/g.bdl"),
                                          Copy(dir, "hanbit.bdl", "z/g.bdl")};
-  r = Tavolin(dir, {"convert", same[0], same[1], same[2], "-d", dir.Path("same")});
+  r = RunTavolin({"convert", same[0], same[1], same[2], "-d", dir.Path("same")});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "3 files: 2 written, 1 failed\n");
   EXPECT_NE(r.err.find(same[2] + ": its output would overwrite"), std::string::npos) << r.err;
@@ -164,7 +148,7 @@ TEST(CliConvert, UsageErrorsExitWithTwo) {
       {"convert", "--charset", "latin1", in, "-o", dir.Path("x.sgf")},
   };
   for (const auto& args : cases) {
-    const TCliRun r = Tavolin(dir, args);
+    const TCliRun r = RunTavolin(args);
     EXPECT_EQ(r.status, 2) << args.size() << " args: " << r.err;
   }
   EXPECT_FALSE(fs::exists(dir.Path("x.sgf")));
@@ -173,10 +157,10 @@ TEST(CliConvert, UsageErrorsExitWithTwo) {
 TEST(CliConvert, ATerminalSeesTheProgress) {
   if (std::system("command -v script >/dev/null 2>&1") != 0) GTEST_SKIP() << "script (util-linux) is missing";
   pel::test::TTempDir dir;
-  std::string cmd = std::string(PELMORAT_TAVOLIN) + " convert " + Quote(Copy(dir, "hanbit.bdl")) + " " +
-                    Quote(Copy(dir, "chungram.bdx")) + " -d " + Quote(dir.Path("out"));
+  std::string cmd = std::string(PELMORAT_TAVOLIN) + " convert " + ShellQuote(Copy(dir, "hanbit.bdl")) + " " +
+                    ShellQuote(Copy(dir, "chungram.bdx")) + " -d " + ShellQuote(dir.Path("out"));
   const std::string log = dir.Path("typescript");
-  const int st = std::system(("script -qec " + Quote(cmd) + " " + Quote(log) + " >/dev/null 2>&1").c_str());
+  const int st = std::system(("script -qec " + ShellQuote(cmd) + " " + ShellQuote(log) + " >/dev/null 2>&1").c_str());
   ASSERT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0);
   const std::string screen = ReadAll(log);
   for (const std::string& seen : {"[1/2] " + dir.Path("hanbit.bdl"), "[2/2] " + dir.Path("chungram.bdx"),

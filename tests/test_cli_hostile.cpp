@@ -16,44 +16,18 @@
 
 #include "PngWriter.h"
 #include "formats_helpers.h"
+#include "cli_run.h"
 
 namespace {
 
-struct TRun {
-  int status = -1;
-  std::string out, err;
-};
-
-std::string Quote(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
-// stdout into a pipe, stderr into a file, stdin from /dev/null.
-TRun Tavolin(const std::vector<std::string>& args, const pel::test::TTempDir& dir) {
-  std::string cmd = PELMORAT_TAVOLIN;
-  for (const auto& a : args) cmd += " " + Quote(a);
-  const std::string errFile = dir.Path("stderr.txt");
-  cmd += " 2>" + Quote(errFile) + " </dev/null";
-  TRun r;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  char buf[4096];
-  for (size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) r.out.append(buf, n);
-  const int st = pclose(p);
-  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  if (FILE* e = std::fopen(errFile.c_str(), "rb")) {
-    for (size_t n; (n = std::fread(buf, 1, sizeof buf, e)) > 0;) r.err.append(buf, n);
-    std::fclose(e);
-  }
-  return r;
-}
+using pel::test::RunTavolin;
+using pel::test::ShellQuote;
+using pel::test::TCliRun;
 
 // stdout on a pseudo-terminal (output processing off, so bytes arrive as
 // written); stderr to /dev/null.
-TRun TavolinOnTerminal(const std::vector<std::string>& args) {
-  TRun r;
+TCliRun TavolinOnTerminal(const std::vector<std::string>& args) {
+  TCliRun r;
   const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
   if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) return r;
   const std::string slaveName = ::ptsname(master);
@@ -102,11 +76,11 @@ TEST(CliHostile, AFileThatCannotBeOpenedFailsForEveryKind) {
   for (const char* ext : {"bdl", "bdt", "b01", "bdx", "bdw", "sgf", "mgt", "eps"}) {
     const std::string missing = dir.Path(std::string("typo.") + ext);
     const std::string png = dir.Path("out.png");
-    const TRun render = Tavolin({"render", missing, "-o", png}, dir);
+    const TCliRun render = RunTavolin({"render", missing, "-o", png});
     EXPECT_EQ(render.status, 1) << ext;
     EXPECT_NE(render.err.find("Cannot open file"), std::string::npos) << ext << ": " << render.err;
     EXPECT_FALSE(std::filesystem::exists(png)) << ext << ": no picture of an empty board";
-    EXPECT_EQ(Tavolin({"data", missing}, dir).status, 1) << ext;
+    EXPECT_EQ(RunTavolin({"data", missing}).status, 1) << ext;
   }
 }
 
@@ -116,12 +90,12 @@ TEST(CliHostile, GarbageFailsAnEmptyGameDoesNot) {
   const std::string nothing = "화일에서 읽을 수 있는 기보를 찾지 못했습니다.";
   const std::string garbage = "\x7f" "ELF\x02\x01\x01 not a record; x=1, [y]";
   for (const char* name : {"junk.eps", "junk.bdw", "junk.bdx"}) {
-    const TRun r = Tavolin({"show", dir.Write(name, garbage)}, dir);
+    const TCliRun r = RunTavolin({"show", dir.Write(name, garbage)});
     EXPECT_EQ(r.status, 1) << name;
     EXPECT_NE(r.err.find(nothing), std::string::npos) << name << ": " << r.err;
     EXPECT_EQ(r.out, "") << name;
   }
-  const TRun empty = Tavolin({"show", dir.Write("empty.bdw", "P=B,1;V=1,1,20,20;")}, dir);
+  const TCliRun empty = RunTavolin({"show", dir.Write("empty.bdw", "P=B,1;V=1,1,20,20;")});
   EXPECT_EQ(empty.status, 0) << empty.err;
   EXPECT_EQ(empty.err, "");
 }
@@ -131,7 +105,7 @@ TEST(CliHostile, PipesAndDevicesAreRefusedAtOnce) {
   ASSERT_EQ(::mkfifo(dir.Path("pipe.bdl").c_str(), 0600), 0);
   std::filesystem::create_symlink("/dev/zero", dir.Path("zero.bdw"));
   for (const char* name : {"pipe.bdl", "zero.bdw"}) {
-    const TRun r = Tavolin({"show", dir.Path(name)}, dir);
+    const TCliRun r = RunTavolin({"show", dir.Path(name)});
     EXPECT_EQ(r.status, 1) << name;
     EXPECT_NE(r.err.find("Cannot open file"), std::string::npos) << name << ": " << r.err;
   }
@@ -143,15 +117,15 @@ const std::string kHostileLabel = "S1=4,4,3,0,\x1b[2J\x1b[31mred\r\nX;O1=B,5,5;"
 TEST(CliHostile, ControlCharactersAreEscapedOnATerminalOnly) {
   pel::test::TTempDir dir;
   // Into a pipe the Data string passes byte for byte.
-  const TRun piped = Tavolin({"data", "--data", kHostileLabel}, dir);
+  const TCliRun piped = RunTavolin({"data", "--data", kHostileLabel});
   EXPECT_EQ(piped.status, 0);
   EXPECT_EQ(piped.out, "P=B,1;V=1,1,20,20;S1=4,4,3,0,\x1b[2J\x1b[31mred\r\nX;O1=B,5,5;\n");
 
-  const TRun shown = TavolinOnTerminal({"data", "--data", kHostileLabel});
+  const TCliRun shown = TavolinOnTerminal({"data", "--data", kHostileLabel});
   EXPECT_EQ(shown.status, 0);
   EXPECT_EQ(shown.out, "P=B,1;V=1,1,20,20;S1=4,4,3,0,\\x1b[2J\\x1b[31mred\\x0d\\x0aX;O1=B,5,5;\n");
   // show writes its lines and counters as they are.
-  const TRun board = TavolinOnTerminal({"show", "--options", "BoardSize=9;", "--data", kHostileLabel});
+  const TCliRun board = TavolinOnTerminal({"show", "--options", "BoardSize=9;", "--data", kHostileLabel});
   EXPECT_EQ(board.status, 0);
   EXPECT_EQ(board.out.substr(0, 20), ".........\n.........\n");
   EXPECT_EQ(board.out.find('\x1b'), std::string::npos);
@@ -160,21 +134,21 @@ TEST(CliHostile, ControlCharactersAreEscapedOnATerminalOnly) {
 TEST(CliHostile, LostCharactersAreReportedOncePerRun) {
   pel::test::TTempDir dir;
   // é and an emoji have no code page 949 form; "\xff" is no UTF-8 at all.
-  const TRun lossy = Tavolin({"data", "--options", "BoardSize=9;\xf0\x9f\x98\x80", "--data", "S1=4,4,3,0,caf\xc3\xa9\xff;"}, dir);
+  const TCliRun lossy = RunTavolin({"data", "--options", "BoardSize=9;\xf0\x9f\x98\x80", "--data", "S1=4,4,3,0,caf\xc3\xa9\xff;"});
   EXPECT_EQ(lossy.status, 0);
   EXPECT_NE(lossy.out.find("S1=4,4,3,0,caf??;"), std::string::npos) << lossy.out;
   EXPECT_EQ(Count(lossy.err, "warning"), 1u) << lossy.err;
   EXPECT_NE(lossy.err.find("'?'"), std::string::npos) << lossy.err;
 
-  const TRun clean = Tavolin({"data", "--data", "S1=4,4,3,0,가;"}, dir);
+  const TCliRun clean = RunTavolin({"data", "--data", "S1=4,4,3,0,가;"});
   EXPECT_EQ(clean.status, 0);
   EXPECT_EQ(clean.err, "");
-  EXPECT_NE(Tavolin({"options", "BoardColor=$00FF00;\xc3\xa9"}, dir).err.find("warning"), std::string::npos);
+  EXPECT_NE(RunTavolin({"options", "BoardColor=$00FF00;\xc3\xa9"}).err.find("warning"), std::string::npos);
 }
 
 TEST(CliHostile, RenderWritesToStandardOutputWithDash) {
   pel::test::TTempDir dir;
-  const TRun r = Tavolin({"render", "--size", "100x90", "--data", "O1=B,4,4;", "-o", "-"}, dir);
+  const TCliRun r = RunTavolin({"render", "--size", "100x90", "--data", "O1=B,4,4;", "-o", "-"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_FALSE(std::filesystem::exists("-")) << "no file named \"-\"";
   pel::Bitmap bmp;
@@ -182,7 +156,7 @@ TEST(CliHostile, RenderWritesToStandardOutputWithDash) {
   EXPECT_EQ(bmp.Width(), 100);
   EXPECT_EQ(bmp.Height(), 90);
   // A picture is not written onto a terminal.
-  const TRun tty = TavolinOnTerminal({"render", "--data", "O1=B,4,4;", "-o", "-"});
+  const TCliRun tty = TavolinOnTerminal({"render", "--data", "O1=B,4,4;", "-o", "-"});
   EXPECT_EQ(tty.status, 2);
   EXPECT_EQ(tty.out, "");
 }

@@ -12,36 +12,21 @@
 #include <vector>
 
 #include "formats_helpers.h"
+#include "cli_run.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using pel::test::RunTavolin;
+using pel::test::ShellQuote;
+using pel::test::TCliRun;
 
-std::string Quote(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
+namespace fs = std::filesystem;
 
 std::string ReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream ss;
   ss << in.rdbuf();
   return ss.str();
-}
-
-struct TCliRun {
-  int status = -1;
-  std::string out, err;
-};
-
-TCliRun Tavolin(const pel::test::TTempDir& dir, const std::vector<std::string>& args) {
-  std::string cmd = PELMORAT_TAVOLIN;
-  for (const auto& a : args) cmd += " " + Quote(a);
-  const std::string out = dir.Path("stdout.txt"), err = dir.Path("stderr.txt");
-  cmd += " >" + Quote(out) + " 2>" + Quote(err) + " </dev/null";
-  const int st = std::system(cmd.c_str());
-  return {WIFEXITED(st) ? WEXITSTATUS(st) : -1, ReadAll(out), ReadAll(err)};
 }
 
 constexpr const char* kData = "O1=B,4,4;O2=W,16,16;";
@@ -58,7 +43,7 @@ class CliPage : public ::testing::Test {
     fs::create_directories(dir.Path("web"));
     fs::create_directories(dir.Path("out"));
     for (const auto& [name, bytes] : kWebFiles) dir.Write("web/" + std::string(name), bytes);
-    snippet = Tavolin(dir, {"snippet", "--data", kData}).out;
+    snippet = RunTavolin({"snippet", "--data", kData}).out;
     ASSERT_NE(snippet.find("<OBJECT"), std::string::npos);
   }
   pel::test::TTempDir dir;
@@ -67,7 +52,7 @@ class CliPage : public ::testing::Test {
 
 TEST_F(CliPage, WritesThePageAndCopiesTheWebControlBesideIt) {
   const std::string page = dir.Path("out/game.html");
-  const TCliRun r = Tavolin(dir, {"page", "--web", dir.Path("web"), "--data", kData, "-o", page});
+  const TCliRun r = RunTavolin({"page", "--web", dir.Path("web"), "--data", kData, "-o", page});
   ASSERT_EQ(r.status, 0) << r.err;
   const std::string html = ReadAll(page);
   EXPECT_NE(html.find("<body>\r\n" + snippet + "</body>"), std::string::npos);
@@ -78,7 +63,7 @@ TEST_F(CliPage, WritesThePageAndCopiesTheWebControlBesideIt) {
 
 TEST_F(CliPage, InlinePageCarriesTheScriptsAndNothingBesideIt) {
   const std::string page = dir.Path("out/game.html");
-  const TCliRun r = Tavolin(dir, {"page", "--inline", "--web", dir.Path("web"), "--data", kData, "-o", page});
+  const TCliRun r = RunTavolin({"page", "--inline", "--web", dir.Path("web"), "--data", kData, "-o", page});
   ASSERT_EQ(r.status, 0) << r.err;
   const std::string html = ReadAll(page);
   EXPECT_NE(html.find(snippet), std::string::npos);
@@ -90,7 +75,7 @@ TEST_F(CliPage, InlinePageCarriesTheScriptsAndNothingBesideIt) {
 TEST_F(CliPage, MissingWebBuildWritesNothing) {
   fs::remove(dir.Path("web/pelmorat.wasm"));
   const std::string page = dir.Path("out/game.html");
-  const TCliRun r = Tavolin(dir, {"page", "--web", dir.Path("web"), "--data", kData, "-o", page});
+  const TCliRun r = RunTavolin({"page", "--web", dir.Path("web"), "--data", kData, "-o", page});
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find("pelmorat.wasm"), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("scripts/build-web.sh"), std::string::npos) << r.err;
@@ -99,7 +84,7 @@ TEST_F(CliPage, MissingWebBuildWritesNothing) {
 
 TEST_F(CliPage, APageNamedLikeAScriptBesideItIsRefused) {
   const std::string page = dir.Path("out/pelmorat.js");
-  const TCliRun r = Tavolin(dir, {"page", "--web", dir.Path("web"), "--data", kData, "-o", page});
+  const TCliRun r = RunTavolin({"page", "--web", dir.Path("web"), "--data", kData, "-o", page});
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.err.find("pelmorat.js"), std::string::npos) << r.err;
   EXPECT_TRUE(fs::is_empty(dir.Path("out")));
@@ -109,7 +94,7 @@ TEST_F(CliPage, NoPageIsLeftWhenItsScriptsCannotBeWritten) {
   // A folder where a script must go: the copy fails, and the page is not written.
   fs::create_directories(dir.Path("out/pelmorat-wasm.js"));
   const std::string page = dir.Path("out/game.html");
-  const TCliRun r = Tavolin(dir, {"page", "--web", dir.Path("web"), "--data", kData, "-o", page});
+  const TCliRun r = RunTavolin({"page", "--web", dir.Path("web"), "--data", kData, "-o", page});
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find("pelmorat-wasm.js"), std::string::npos) << r.err;
   EXPECT_FALSE(fs::exists(page));

@@ -10,34 +10,13 @@
 
 #include "PngWriter.h"
 #include "render/Media.h"
+#include "cli_run.h"
 
 namespace {
 
-std::string Quote(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
-struct CliResult {
-  int status;
-  std::string err;
-};
-
-CliResult Tavolin(std::initializer_list<std::string> args) {
-  std::string cmd = PELMORAT_TAVOLIN;
-  for (const auto& a : args) cmd += " " + Quote(a);
-  cmd += " 2>&1 >/dev/null";
-  CliResult r{-1, {}};
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.err.append(buf, n);
-  const int st = pclose(p);
-  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  return r;
-}
+using pel::test::RunTavolin;
+using pel::test::ShellQuote;
+using pel::test::TCliRun;
 
 pel::Bitmap ReadPng(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -53,7 +32,7 @@ std::string TempPng(const char* name) {
 
 TEST(CliRender, EditorBoardWithStones) {
   const std::string out = TempPng("editor");
-  const CliResult r = Tavolin({"render", "--data", "O1=B,4,4;O2=W,16,16;", "-o", out});
+  const TCliRun r = RunTavolin({"render", "--data", "O1=B,4,4;O2=W,16,16;", "-o", out});
   ASSERT_EQ(r.status, 0) << r.err;
   const pel::Bitmap bmp = ReadPng(out);
   ASSERT_EQ(bmp.Width(), 341);
@@ -73,7 +52,7 @@ TEST(CliRender, EditorBoardWithStones) {
 
 TEST(CliRender, SizeViewAndOrnament) {
   const std::string out = TempPng("zoom");
-  const CliResult r = Tavolin({"render", "--size", "300x200", "--view", "1,1,5,5", "--image-back", "--options",
+  const TCliRun r = RunTavolin({"render", "--size", "300x200", "--view", "1,1,5,5", "--image-back", "--options",
                          "BoardSize=9;", "--data", "O1=B,3,3;", "-o", out});
   ASSERT_EQ(r.status, 0) << r.err;
   const pel::Bitmap bmp = ReadPng(out);
@@ -102,14 +81,14 @@ TEST(CliRender, UsageErrors) {
       {{"render", "--bogus", "--data", "", "-o", "/tmp/x.png"}, "--bogus"},
   };
   for (const Case& c : cases) {
-    const CliResult r = Tavolin(c.args);
+    const TCliRun r = RunTavolin(c.args);
     EXPECT_EQ(r.status, 2) << r.err;
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
   }
 }
 
 TEST(CliRender, UnwritableOutputFails) {
-  const CliResult r = Tavolin({"render", "--data", "", "-o", "/nonexistent-dir/x.png"});
+  const TCliRun r = RunTavolin({"render", "--data", "", "-o", "/nonexistent-dir/x.png"});
   EXPECT_EQ(r.status, 1);
   EXPECT_FALSE(r.err.empty());
 }
