@@ -1,5 +1,8 @@
 #include "CliBoard.h"
 
+#include <cstdio>
+#include <string>
+
 #include "CliRecord.h"
 #include "CliText.h"
 #include "formats/Cp949.h"
@@ -58,7 +61,7 @@ bool LoadGame(ZBadukTable& board, const Args& args) {
   throw UsageError("no game given: use --data STRING or a record file");
 }
 
-std::string PositionText(const ZBadukTable& b) {
+void WritePosition(const ZBadukTable& b) {
   std::string out;
   for (int y = 1; y <= b.BoardSize(); ++y) {
     for (int x = 1; x <= b.BoardSize(); ++x) out += PointChar(b.Stone(x, y)->StoneType());
@@ -67,9 +70,11 @@ std::string PositionText(const ZBadukTable& b) {
   out += "OrderNo=" + std::to_string(b.OrderNo()) + " OrderNum=" + std::to_string(b.OrderNum()) +
          " StartOrderNo=" + std::to_string(b.StartOrderNo()) + " StartStoneType=" + ColourChar(b.StartStoneType()) +
          " DeadBlack=" + std::to_string(b.DeadBlack()) + " DeadWhite=" + std::to_string(b.DeadWhite()) +
-         " TimeBlack=" + std::to_string(b.TimeBlack()) + " TimeWhite=" + std::to_string(b.TimeWhite()) + "\n";
-  out += "ReplaceList=" + ToUtf8(b.ReplaceList()) + "\n";
-  return out;
+         " TimeBlack=" + std::to_string(b.TimeBlack()) + " TimeWhite=" + std::to_string(b.TimeWhite()) +
+         "\nReplaceList=";
+  std::fwrite(out.data(), 1, out.size(), stdout);
+  WriteUserText(ToUtf8(b.ReplaceList()));
+  std::fputc('\n', stdout);
 }
 
 void ParseSize(const std::string& flag, const std::string& text, int& w, int& h) {

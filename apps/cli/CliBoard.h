@@ -18,9 +18,10 @@ std::unique_ptr<ZBadukTable> MakeEditorBoard();
 // false when the game could not be loaded (the reason is already on stderr).
 bool LoadGame(ZBadukTable& board, const Args& args);
 
-// The position as `show` prints it: one line per row ('.' empty, 'X' black,
-// 'O' white, '#' label, '+' mark, 'H' housing), the counters, the replace notes.
-std::string PositionText(const ZBadukTable& board);
+// Writes the position as `show` prints it: one line per row ('.' empty,
+// 'X' black, 'O' white, '#' label, '+' mark, 'H' housing), the counters, the
+// replace notes (the record's own text, escaped on a terminal).
+void WritePosition(const ZBadukTable& board);
 
 // "WxH" with both sides in 1..8192; a usage error naming the flag otherwise.
 void ParseSize(const std::string& flag, const std::string& text, int& w, int& h);

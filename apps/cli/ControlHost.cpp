@@ -272,8 +272,7 @@ void TControlHost::ExecuteInForm(TForm& form, const TStatement& s) {
     Print(s.WordAt(0) + " " + ReadModel(find(s.WordAt(0))));
   } else if (verb == "board") {
     s.Expect(0, 0, "board");
-    const std::string text = PositionText(board().Table());
-    std::fwrite(text.data(), 1, text.size(), stdout);
+    WritePosition(board().Table());
   } else if (verb == "close") {
     s.Expect(0, 0, "close");
     if (&form == &control_->MainForm()) s.Fail("the editor closes only with the control");

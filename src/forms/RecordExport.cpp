@@ -62,7 +62,7 @@ TExportResult ExportEditor(TFrmTavolinMain& editor, const TExportOptions& option
 
 TExportResult ExportRecordFile(const std::string& path, const TExportOptions& options) {
   TExportResult result;
-  // Some kinds load nothing, silently, from a file that is not there.
+  // A missing file is named as missing whatever its name says it holds.
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) {
     result.Error = Utf8ToCp949("파일을 열 수 없습니다: " + path);
