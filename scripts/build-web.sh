@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Builds the web control with Debian's em++ into build/web: pelmorat.js (the
-# page's script with the core's loader), pelmorat.wasm (the core) and
-# pelmorat-wasm.js (the core as base64, for pages opened from disk).
+# page's script with the core's loader), pelmorat.wasm (the core),
+# pelmorat-wasm.js (the core as base64, for pages opened from disk) and
+# pelmorat-async.js (the core for engines without JSPI, from build/web-async).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export NODE_PATH=/usr/share/nodejs
-cmake --preset web -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
-cmake --build --preset web
-echo "web control: build/web/pelmorat.js, pelmorat.wasm, pelmorat-wasm.js"
+for preset in web web-async; do
+  cmake --preset "$preset" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
+  cmake --build --preset "$preset"
+done
+cp build/web-async/pelmorat-async.js build/web/pelmorat-async.js
+echo "web control: build/web/pelmorat.js, pelmorat.wasm, pelmorat-wasm.js, pelmorat-async.js"

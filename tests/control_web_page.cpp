@@ -45,17 +45,23 @@ TEST(WebPage, LoadsTheControlBesideIt) {
   EXPECT_EQ(page.substr(page.size() - 9), "</html>\r\n");
 }
 
-TEST(WebPage, CarriesBothScriptsInside) {
-  const TWebPageScripts scripts{.Control = "window.PelmoratWeb={};", .Core = "window.PelmoratWasm=\"AGFzbQ==\";"};
+TEST(WebPage, CarriesTheScriptsInside) {
+  const TWebPageScripts scripts{.Control = "window.PelmoratWeb={};", .Core = "window.PelmoratWasm=\"AGFzbQ==\";",
+                                .Async = "window.PelmoratAsync={};"};
   const std::string page = WebPageText(kSnippet, &scripts);
   EXPECT_EQ(Body(page), kSnippet);
   EXPECT_EQ(Count(page, "src="), 0u);
   const size_t core = page.find("<script>window.PelmoratWasm=\"AGFzbQ==\";</script>\r\n");
+  // Kept as text: only an engine without JSPI runs it.
+  const size_t async =
+      page.find("<script type=\"text/plain\" id=\"pelmorat-async\">window.PelmoratAsync={};</script>\r\n");
   const size_t control = page.find("<script>window.PelmoratWeb={};</script>\r\n");
   ASSERT_NE(core, std::string::npos);
+  ASSERT_NE(async, std::string::npos);
   ASSERT_NE(control, std::string::npos);
   // The control script looks for the core's bytes when it starts.
   EXPECT_LT(core, control);
+  EXPECT_LT(async, control);
   EXPECT_LT(control, page.find("<body>"));
 }
 

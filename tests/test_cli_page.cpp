@@ -35,6 +35,7 @@ const std::pair<const char*, std::string_view> kWebFiles[] = {
     {"pelmorat.js", "window.PelmoratWeb={};\n"},
     {"pelmorat.wasm", std::string_view("\0asm\1\0\0\0", 8)},
     {"pelmorat-wasm.js", "window.PelmoratWasm=\"AGFzbQ==\";\n"},
+    {"pelmorat-async.js", "window.PelmoratAsync={};\n"},
 };
 
 class CliPage : public ::testing::Test {

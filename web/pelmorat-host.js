@@ -39,25 +39,71 @@
   var windowCount = 0;
   var topZ = 1000;
   var stats = { firstPixels: 0, scriptStart: performance.now() };
+  // Suspending imports and promising exports (JSPI) let a question wait
+  // without Asyncify; engines without them load the Asyncify build.
+  var JSPI = typeof WebAssembly.Suspending === 'function' && typeof WebAssembly.promising === 'function';
+  // The core's functions the user's input enters through, in the order of pel_input_functions.
+  var INPUT_EXPORTS = ['pel_text', 'pel_select', 'pel_click', 'pel_focus', 'pel_tab', 'pel_touch', 'pel_mouse',
+    'pel_key', 'pel_close', 'pel_surface', 'pel_timer'];
+  var twins = null;        // input function -> its promising twin (JSPI)
+  var waitable = false;    // a twin runs: a question may wait
+  var resumed = false;     // a twin runs on after an answer
 
   // ---------------------------------------------------------------- calls
 
   // Every call into the core goes through here, so the host knows when the
-  // core is running (a question must not start inside a nested call).
+  // core is running (a question must not start inside a nested call). Where
+  // the engine suspends (JSPI), the user's input enters through the
+  // promising twin of its function, so that a question can wait in it.
   function call(fn) {
     var args = Array.prototype.slice.call(arguments, 1);
+    var twin = !depth && twins && twins.get(fn);
     depth++;
     try {
-      return fn.apply(null, args);
+      if (!twin) return fn.apply(null, args);
+      waitable = true;
+      twin.apply(null, args).then(finished, function (e) { finished(); if (window.console) console.error(e); });
+      return undefined;
     } finally {
+      waitable = false;
       depth--;
       if (!depth) afterInput();
     }
   }
 
-  // The core takes up a question's stack again inside this call.
+  // A twin's call is over; when it ran on after an answer, the core is idle again.
+  function finished() {
+    if (!resumed) return;
+    resumed = false;
+    waitable = false;
+    if (!--depth) afterInput();
+  }
+
+  // A question's promise: the core waits in the engine until wakeUp. When
+  // the question comes from a call taken up after an answer, the core is
+  // idle once it waits again.
+  function wait(ask) {
+    var promise = new Promise(ask);
+    if (resumed) {
+      resumed = false;
+      waitable = false;
+      depth--;
+    }
+    return promise;
+  }
+
+  function canWait() { return !question && depth === 1 && (!twins || waitable); }
+
+  // The core takes up a question's stack again: inside this call with
+  // Asyncify, after it (in a microtask) where the engine suspends.
   function resume(wakeUp, value) {
     depth++;
+    if (twins) {
+      resumed = true;
+      waitable = true;
+      wakeUp(value);
+      return;
+    }
     try {
       wakeUp(value);
     } finally {
@@ -106,21 +152,69 @@
     return out;
   }
 
-  // Served pages fetch pelmorat.wasm; pages opened from disk, where a browser
-  // fetches nothing, take pelmorat-wasm.js (or have it inline).
+  // Served pages fetch pelmorat.wasm (compiled as it arrives); pages opened
+  // from disk, where a browser fetches nothing, take pelmorat-wasm.js (or
+  // have it inline). The answer is a response to stream or the bytes.
   function loadWasm() {
     // The browser's own decoder is much faster than a loop over the text.
-    var fromText = function () {
-      return fetch('data:application/wasm;base64,' + window.PelmoratWasm).then(function (r) { return r.arrayBuffer(); })
-        .catch(function () { return base64Bytes(window.PelmoratWasm); });
+    var fromText = function (text) {
+      return fetch('data:application/wasm;base64,' + text).then(function (r) { return r.arrayBuffer(); })
+        .catch(function () { return base64Bytes(text); });
     };
-    if (window.PelmoratWasm) return fromText();
-    var fromScript = function () { return loadScript(base + 'pelmorat-wasm.js').then(fromText); };
+    if (window.PelmoratWasm) return fromText(window.PelmoratWasm);
+    var fromScript = function () {
+      return loadScript(base + 'pelmorat-wasm.js').then(function () { return fromText(window.PelmoratWasm); });
+    };
     if (location.protocol === 'file:') return fromScript();
     return fetch(base + 'pelmorat.wasm').then(function (r) {
       if (!r.ok) throw new Error('pelmorat.wasm: ' + r.status);
-      return r.arrayBuffer();
+      return /^application\/wasm/.test(r.headers.get('Content-Type') || '') ? r : r.arrayBuffer();
     }).catch(fromScript);
+  }
+
+  // Engines without JSPI: the Asyncify build (its loader and its bytes in
+  // one script, or in the page's text block of that name).
+  function loadAsyncBuild() {
+    var inline = document.getElementById('pelmorat-async');
+    var src = inline ? URL.createObjectURL(new Blob([inline.textContent], { type: 'text/javascript' }))
+      : base + 'pelmorat-async.js';
+    return (window.PelmoratAsync ? Promise.resolve() : loadScript(src)).then(function () {
+      return { factory: window.PelmoratAsync.core, source: Promise.resolve(base64Bytes(window.PelmoratAsync.wasm)) };
+    });
+  }
+
+  function instantiate(source, imports) {
+    return source.then(function (src) {
+      stats.wasmBytes = performance.now();
+      return src instanceof Response ? WebAssembly.instantiateStreaming(src, imports) : WebAssembly.instantiate(src, imports);
+    });
+  }
+
+  // The imports that wait (marked by the module) become suspending ones.
+  function suspendingImports(imports) {
+    Object.keys(imports).forEach(function (m) {
+      Object.keys(imports[m]).forEach(function (n) {
+        var f = imports[m][n];
+        if (typeof f === 'function' && f.waits) imports[m][n] = new WebAssembly.Suspending(f);
+      });
+    });
+  }
+
+  // The input functions get their promising twins, found through the
+  // module's function table; the page calls these functions directly, so
+  // each keeps one identity.
+  function makeTwins(exports) {
+    var table = null;
+    Object.keys(exports).forEach(function (k) { if (exports[k] instanceof WebAssembly.Table) table = exports[k]; });
+    var out = M._malloc(4 * INPUT_EXPORTS.length);
+    M._pel_input_functions(out);
+    twins = new Map();
+    INPUT_EXPORTS.forEach(function (name, i) {
+      var f = table.get(M.HEAP32[(out >> 2) + i]);
+      M['_' + name] = f;
+      twins.set(f, WebAssembly.promising(f));
+    });
+    M._free(out);
   }
 
   // The browser's decoder knows code page 949 as "euc-kr": it fills the
@@ -179,15 +273,24 @@
 
   function ready() {
     if (readyPromise) return readyPromise;
-    var blank = decodeBlank();
-    readyPromise = loadWasm().then(function (bytes) {
-      stats.wasmBytes = performance.now();
-      return PelmoratCore({
-        wasmBinary: bytes, host: host,
-        print: function () {}, printErr: function (t) { if (window.console) console.warn('pelmorat: ' + t); }
+    var blank = decodeBlank(), exports = null;
+    var build = JSPI ? Promise.resolve({ factory: PelmoratCore, source: loadWasm() }) : loadAsyncBuild();
+    readyPromise = build.then(function (b) {
+      return b.factory({
+        host: host,
+        print: function () {}, printErr: function (t) { if (window.console) console.warn('pelmorat: ' + t); },
+        instantiateWasm: function (imports, done) {
+          if (JSPI) suspendingImports(imports);
+          instantiate(b.source, imports).then(function (r) {
+            exports = r.instance.exports;
+            done(r.instance, r.module);
+          }, function (e) { if (window.console) console.error('pelmorat: ' + e); });
+          return {};
+        }
       });
     }).then(function (core) {
       M = core;
+      if (JSPI) makeTwins(exports);
       stats.instantiated = performance.now();
       return blank;
     }).then(function (b) {
@@ -1029,8 +1132,8 @@
     if (target.tagName === 'TEXTAREA' && code === 13 && !mods) return;
     var chord = code | (ev.shiftKey ? SC.shift : 0) | (ev.ctrlKey || ev.metaKey ? SC.ctrl : 0) | (ev.altKey ? SC.alt : 0);
     var before = question;
-    var taken = call(M._pel_key, this.h, chord);
-    if (taken || question !== before) {
+    call(M._pel_key, this.h, chord);
+    if (M._pel_key_taken() || question !== before) {
       ev.preventDefault();
       ev.stopPropagation();
     }
@@ -1161,10 +1264,11 @@
     4: [[ID.yes, '\uc608'], [ID.no, '\uc544\ub2c8\uc694']]
   };
 
-  function messageBox(textPtr, textLen, captionPtr, captionLen, flags, wakeUp) {
+  // now: answer at once with the default (the core cannot wait here).
+  function messageBox(textPtr, textLen, captionPtr, captionLen, flags, wakeUp, now) {
     var buttons = BUTTONS[flags & 0xF] || BUTTONS[0];
     var cancel = buttons.length === 1 ? buttons[0][0] : flags & 1 ? ID.cancel : 0;
-    if (question || depth > 1) { wakeUp(cancel || ID.cancel); return; }
+    if (now || question || depth > 1) { wakeUp(cancel || ID.cancel); return; }
     var icon = flags & MB.iconMask, caption = utf8(captionPtr, captionLen) || STANDARD_CAPTIONS[icon] || '';
     var overlay = el('div', 'pel-overlay'), box = el('div', 'pel-dialog', overlay);
     box.setAttribute('role', 'alertdialog');
@@ -1746,7 +1850,7 @@
   var host = {
     formOpen: formOpen, formClose: formClose, model: model, pixels: pixels, invalidate: invalidate, cursor: cursor,
     messageBox: messageBox, modal: modal, openFile: openFile, takeFile: takeFile, event: event, sound: sound,
-    timer: timer, fontMetrics: fontMetrics, glyph: glyph
+    timer: timer, fontMetrics: fontMetrics, glyph: glyph, canWait: canWait, wait: wait
   };
 
   // ---------------------------------------------------------------- the page
@@ -1794,6 +1898,8 @@
     upgrade: function (obj) { return ready().then(function () { return upgrade(obj); }); },
     // For tests and measurements.
     stats: stats,
+    // How a question waits: 'jspi' (the engine) or 'asyncify' (pelmorat-async.js).
+    waiting: JSPI ? 'jspi' : 'asyncify',
     // The code page table as the page filled it.
     codePageTable: function () {
       var at = M._pel_cp949_table() >> 1;

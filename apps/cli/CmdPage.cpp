@@ -73,8 +73,9 @@ int RunPage(const Args& args) {
       return 1;
     }
   }
-  static_assert(kWebControlFiles[0] == kWebControlScript && kWebControlFiles[2] == kWebCoreScript);
-  const TWebPageScripts scripts{.Control = files[0], .Core = files[2]};
+  static_assert(kWebControlFiles[0] == kWebControlScript && kWebControlFiles[2] == kWebCoreScript &&
+                kWebControlFiles[3] == kWebAsyncScript);
+  const TWebPageScripts scripts{.Control = files[0], .Core = files[2], .Async = files[3]};
   const std::string page = WebPageText(snippet, inlined ? &scripts : nullptr);
   if (!inlined) {
     // The scripts first: a page is only left behind when what it loads is there.

@@ -1,6 +1,6 @@
 #pragma once
 // A web page of the game: the control's snippet in the page the core
-// composes, with the web control's three files copied beside it from the
+// composes, with the web control's files copied beside it from the
 // web build.
 
 #include <QByteArray>
@@ -9,12 +9,14 @@
 #include <array>
 #include <string_view>
 
+#include "control/WebPage.h"
+
 namespace pel::desktop {
 
 // The web build's files, read whole before anything is written.
 struct WebControlFiles {
   QString Folder;
-  std::array<QByteArray, 3> Bytes;  // in the order of kWebControlFiles
+  std::array<QByteArray, kWebControlFiles.size()> Bytes;  // in the order of kWebControlFiles
 };
 
 // Where the web build may be, in the order it is looked for:

@@ -40,6 +40,8 @@ std::string WebPageText(std::string_view snippetUtf8, const TWebPageScripts* inl
   if (inlined) {
     // The core's bytes first: the control script looks for them as it starts.
     page += "<script>" + ScriptText(inlined->Core) + "</script>\r\n";
+    if (!inlined->Async.empty())
+      page += "<script type=\"text/plain\" id=\"pelmorat-async\">" + ScriptText(inlined->Async) + "</script>\r\n";
     page += "<script>" + ScriptText(inlined->Control) + "</script>\r\n";
   } else {
     page += "<script src=\"" + std::string(kWebControlScript) + "\"></script>\r\n";

@@ -13,12 +13,16 @@ namespace pel {
 inline constexpr std::string_view kWebControlScript = "pelmorat.js";
 inline constexpr std::string_view kWebCoreScript = "pelmorat-wasm.js";
 inline constexpr std::string_view kWebCoreModule = "pelmorat.wasm";
-inline constexpr std::array<std::string_view, 3> kWebControlFiles{kWebControlScript, kWebCoreModule, kWebCoreScript};
+// The core for engines without JSPI, loaded only there.
+inline constexpr std::string_view kWebAsyncScript = "pelmorat-async.js";
+inline constexpr std::array<std::string_view, 4> kWebControlFiles{kWebControlScript, kWebCoreModule, kWebCoreScript,
+                                                                  kWebAsyncScript};
 
-// The two scripts of a page that carries the web control inside it.
+// The scripts of a page that carries the web control inside it.
 struct TWebPageScripts {
   std::string_view Control;  // pelmorat.js
   std::string_view Core;     // pelmorat-wasm.js: the core's bytes as text
+  std::string_view Async;    // pelmorat-async.js, kept as text until an engine needs it
 };
 
 // A UTF-8 page around the snippet (UTF-8, its own CR LF lines). Without

@@ -5,6 +5,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <iterator>
 #include <exception>
 #include <map>
 #include <string>
@@ -284,13 +285,19 @@ EMSCRIPTEN_KEEPALIVE void pel_focus(int32_t h) {
 }
 
 // A key chord to a form; 1 when the form took it.
+static int32_t gKeyTaken = 0;
+
 EMSCRIPTEN_KEEPALIVE int32_t pel_key(int32_t form, int32_t chord) {
-  int32_t taken = 0;
+  gKeyTaken = 0;
   Input([&] {
-    if (auto* f = Find<TDescribedForm>(form)) taken = f->HandleKey(static_cast<TShortCut>(chord)) ? 1 : 0;
+    if (auto* f = Find<TDescribedForm>(form)) gKeyTaken = f->HandleKey(static_cast<TShortCut>(chord)) ? 1 : 0;
   });
-  return taken;
+  return gKeyTaken;
 }
+
+// pel_key's answer, for a page that called it through a promise (the key
+// may have opened a question; its result is known as soon as it returns).
+EMSCRIPTEN_KEEPALIVE int32_t pel_key_taken() { return gKeyTaken; }
 
 EMSCRIPTEN_KEEPALIVE void pel_close(int32_t form) {
   Input([&] {
@@ -410,6 +417,20 @@ EMSCRIPTEN_KEEPALIVE const char* pel_board_words(int32_t h, int32_t what) {
   if (!board) return Keep("");
   const ZBadukTable& t = board->Table();
   return Keep(Cp949ToUtf8(what == 0 ? MoveAnnouncement(t) : PositionText(t)));
+}
+
+// The functions the user's input enters through, as indices of the
+// module's function table, in the page's order: the page makes their
+// promising twins from the table (the exports' own names are minified).
+EMSCRIPTEN_KEEPALIVE void pel_input_functions(intptr_t* out) {
+  const intptr_t functions[] = {
+      reinterpret_cast<intptr_t>(&pel_text),  reinterpret_cast<intptr_t>(&pel_select),
+      reinterpret_cast<intptr_t>(&pel_click), reinterpret_cast<intptr_t>(&pel_focus),
+      reinterpret_cast<intptr_t>(&pel_tab),   reinterpret_cast<intptr_t>(&pel_touch),
+      reinterpret_cast<intptr_t>(&pel_mouse), reinterpret_cast<intptr_t>(&pel_key),
+      reinterpret_cast<intptr_t>(&pel_close), reinterpret_cast<intptr_t>(&pel_surface),
+      reinterpret_cast<intptr_t>(&pel_timer)};
+  std::copy(std::begin(functions), std::end(functions), out);
 }
 
 }  // extern "C"

@@ -20,12 +20,17 @@ void pel_js_board_pixels(int32_t handle, const uint8_t* rgba, int32_t width, int
 void pel_js_board_invalidate(int32_t handle);
 void pel_js_board_cursor(int32_t handle, int32_t shape);
 
-// Questions that wait for the user (the wasm stack is unwound meanwhile).
+// Questions for the user. The _wait forms return with the answer (the
+// stack waits meanwhile) and may be called only when pel_js_can_wait says
+// so; the others answer at once without asking (the default answer).
+int32_t pel_js_can_wait();
 int32_t pel_js_message_box(const char* text, int32_t textLen, const char* caption, int32_t captionLen,
                            uint32_t flags);
-int32_t pel_js_modal(int32_t form);
+int32_t pel_js_message_box_wait(const char* text, int32_t textLen, const char* caption, int32_t captionLen,
+                                uint32_t flags);
+int32_t pel_js_modal_wait(int32_t form);
 // Opens the browser's file picker: the chosen file's size, or -1 when none.
-int32_t pel_js_open_file(const char* filter, int32_t len);
+int32_t pel_js_open_file_wait(const char* filter, int32_t len);
 // The picked file: its bytes into `bytes` (its size) and its name (UTF-8) into `name`.
 int32_t pel_js_take_file(uint8_t* bytes, char* name, int32_t nameCapacity);
 

@@ -67,14 +67,16 @@ void WebSound::PlayWaveAsync(std::span<const uint8_t> wave) {
 int32_t WebUi::MessageBox(std::string_view text, std::string_view caption, uint32_t flags) {
   const std::string t = Cp949ToUtf8(text), c = Cp949ToUtf8(caption);
   FlushModels();
-  return pel_js_message_box(t.data(), static_cast<int32_t>(t.size()), c.data(), static_cast<int32_t>(c.size()),
-                            flags);
+  const auto textLen = static_cast<int32_t>(t.size()), captionLen = static_cast<int32_t>(c.size());
+  if (!pel_js_can_wait()) return pel_js_message_box(t.data(), textLen, c.data(), captionLen, flags);
+  return pel_js_message_box_wait(t.data(), textLen, c.data(), captionLen, flags);
 }
 
 bool WebUi::OpenFileDialog(std::string_view filter, std::string& fileName) {
   const std::string f = Cp949ToUtf8(filter);
   FlushModels();
-  const int32_t size = pel_js_open_file(f.data(), static_cast<int32_t>(f.size()));
+  if (!pel_js_can_wait()) return false;
+  const int32_t size = pel_js_open_file_wait(f.data(), static_cast<int32_t>(f.size()));
   if (size < 0) return false;
   std::vector<uint8_t> bytes(static_cast<size_t>(size));
   char name[256] = {};
@@ -98,11 +100,11 @@ bool WebUi::OpenFileDialog(std::string_view filter, std::string& fileName) {
 
 int32_t WebUi::ShowModal(TForm& form) {
   FormView view(form, FormRole::Modal);
-  if (!form.Closed()) {
+  if (!form.Closed() && pel_js_can_wait()) {
     FlushModels();
     // Returns when the page has seen the form closed; a page that cannot
     // show it now (another question is open) returns at once.
-    pel_js_modal(view.Handle());
+    pel_js_modal_wait(view.Handle());
   }
   if (!form.Closed()) form.Close();
   return form.ModalResult();

@@ -1,6 +1,7 @@
 // The page's side of the core's platform: each function hands over to the
 // host object the page's script gave the module (Module['host']). The three
-// questions wait for the user: the core's stack is set aside (Asyncify) and
+// questions wait for the user: the core's stack is set aside (by the engine
+// through suspending imports, or by Asyncify where the engine cannot) and
 // taken up again with the answer.
 mergeInto(LibraryManager.library, {
   pel_js_form_open: function (form, role, json, len) { Module['host']['formOpen'](form, role, json, len); },
@@ -11,17 +12,45 @@ mergeInto(LibraryManager.library, {
   },
   pel_js_board_invalidate: function (h) { Module['host']['invalidate'](h); },
   pel_js_board_cursor: function (h, shape) { Module['host']['cursor'](h, shape); },
+  // Whether the call under way may wait for the user's answer.
+  pel_js_can_wait: function () { return Module['host']['canWait']() ? 1 : 0; },
+  // The questions answered at once, when waiting is not possible.
   pel_js_message_box: function (text, textLen, caption, captionLen, flags) {
+    var answer = 0;
+    Module['host']['messageBox'](text, textLen, caption, captionLen, flags >>> 0, function (v) { answer = v; }, true);
+    return answer;
+  },
+#if ASYNCIFY
+  pel_js_message_box_wait: function (text, textLen, caption, captionLen, flags) {
     return Asyncify.handleSleep(function (wakeUp) {
-      Module['host']['messageBox'](text, textLen, caption, captionLen, flags >>> 0, wakeUp);
+      Module['host']['messageBox'](text, textLen, caption, captionLen, flags >>> 0, wakeUp, false);
     });
   },
-  pel_js_modal: function (form) {
+  pel_js_modal_wait: function (form) {
     return Asyncify.handleSleep(function (wakeUp) { Module['host']['modal'](form, wakeUp); });
   },
-  pel_js_open_file: function (filter, len) {
+  pel_js_open_file_wait: function (filter, len) {
     return Asyncify.handleSleep(function (wakeUp) { Module['host']['openFile'](filter, len, wakeUp); });
   },
+#else
+  // Promises: the page wraps these three as suspending imports, so the
+  // core's stack waits in the engine until the answer comes.
+  // Marked for the page, which finds its imports by this mark (their names are minified).
+  pel_js_message_box_wait__postset: '_pel_js_message_box_wait.waits = 1;',
+  pel_js_modal_wait__postset: '_pel_js_modal_wait.waits = 1;',
+  pel_js_open_file_wait__postset: '_pel_js_open_file_wait.waits = 1;',
+  pel_js_message_box_wait: function (text, textLen, caption, captionLen, flags) {
+    return Module['host']['wait'](function (wakeUp) {
+      Module['host']['messageBox'](text, textLen, caption, captionLen, flags >>> 0, wakeUp, false);
+    });
+  },
+  pel_js_modal_wait: function (form) {
+    return Module['host']['wait'](function (wakeUp) { Module['host']['modal'](form, wakeUp); });
+  },
+  pel_js_open_file_wait: function (filter, len) {
+    return Module['host']['wait'](function (wakeUp) { Module['host']['openFile'](filter, len, wakeUp); });
+  },
+#endif
   pel_js_take_file: function (bytes, name, capacity) { return Module['host']['takeFile'](bytes, name, capacity); },
   pel_js_event: function (control, dispId, key) { Module['host']['event'](control, dispId, key); },
   pel_js_sound: function (wave, len) { Module['host']['sound'](wave, len); },

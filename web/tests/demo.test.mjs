@@ -42,16 +42,22 @@ describe('pages', () => {
     const snippet = tavolin('snippet', '--text', '첫 줄<CR><LF>둘째 줄', SGF);
     tavolin('page', '--text', '첫 줄<CR><LF>둘째 줄', SGF, '-o', path.join(dir, 'game.html'));
     tavolin('page', '--inline', '--text', '첫 줄<CR><LF>둘째 줄', SGF, '-o', path.join(dir, 'inline.html'));
-    assert.ok(fs.existsSync(path.join(dir, 'pelmorat.wasm')) && fs.existsSync(path.join(dir, 'pelmorat-wasm.js')));
-    assert.equal(fs.readdirSync(dir).length, 5);
+    for (const name of ['pelmorat.js', 'pelmorat.wasm', 'pelmorat-wasm.js', 'pelmorat-async.js'])
+      assert.ok(fs.existsSync(path.join(dir, name)), name);
+    assert.equal(fs.readdirSync(dir).length, 6);
     const html = fs.readFileSync(path.join(dir, 'game.html'), 'utf8');
     assert.ok(html.includes(snippet), 'the page holds the snippet as tavolin snippet prints it');
+    // Engines without JSPI take the Asyncify build: beside the page, or from the inline page's text block.
     for (const file of ['game.html', 'inline.html']) {
-      const page = await browser.context.newPage();
-      await page.goto(`file://${path.join(dir, file)}`);
-      await opened(page);
-      assert.equal(await page.evaluate(() => document.getElementById('Pelmorat').HtmlObject), snippet, file);
-      await page.close();
+      for (const waiting of ['jspi', 'asyncify']) {
+        const page = await browser.context.newPage();
+        if (waiting === 'asyncify') await page.addInitScript(() => { delete WebAssembly.Suspending; });
+        await page.goto(`file://${path.join(dir, file)}`);
+        await opened(page);
+        assert.equal(await page.evaluate(() => window.PelmoratWeb.waiting), waiting, file);
+        assert.equal(await page.evaluate(() => document.getElementById('Pelmorat').HtmlObject), snippet, file);
+        await page.close();
+      }
     }
   });
 });

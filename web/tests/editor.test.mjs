@@ -7,7 +7,9 @@ import { ROOT, board, launch, opened, pageHtml, part, pointAt, startServer } fro
 
 const EMPTY = '<OBJECT classid="clsid:7A41C2E5-3D5B-4E8F-9C16-B2F05D8A4E60" id="Pelmorat" width=474 height=350></OBJECT>';
 
-describe('the editor in a page', () => {
+// Engines with JSPI wait for the user in the engine; the others load the
+// Asyncify build: the page hides JSPI to go that way.
+for (const waiting of ['jspi', 'asyncify']) describe(`the editor in a page (questions wait by ${waiting})`, () => {
   let server, browser, page;
 
   before(async () => {
@@ -20,8 +22,10 @@ describe('the editor in a page', () => {
   });
   beforeEach(async () => {
     page = await browser.context.newPage();
+    if (waiting === 'asyncify') await page.addInitScript(() => { delete WebAssembly.Suspending; });
     await page.goto(server.page(`editor${Date.now()}`, pageHtml(EMPTY)));
     await opened(page);
+    assert.equal(await page.evaluate(() => window.PelmoratWeb.waiting), waiting);
   });
 
   async function play(points, selector) {

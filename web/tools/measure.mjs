@@ -151,8 +151,8 @@ async function firstBoard(runs, served) {
 
 const total = await bytes();
 if (!process.argv.includes('--bytes-only')) {
-  await firstBoard(9, true);
-  await firstBoard(9, false);
+  await firstBoard(process.argv.includes("--steps") ? 3 : 9, true);
+  await firstBoard(process.argv.includes("--steps") ? 3 : 9, false);
 }
 if (total > BUDGET) {
   console.error(`the web control loads ${kb(total)} gzipped, over its budget of ${kb(BUDGET)}`);
