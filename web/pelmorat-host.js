@@ -179,15 +179,26 @@
     var src = inline ? URL.createObjectURL(new Blob([inline.textContent], { type: 'text/javascript' }))
       : base + 'pelmorat-async.js';
     return (window.PelmoratAsync ? Promise.resolve() : loadScript(src)).then(function () {
-      return { factory: window.PelmoratAsync.core, source: Promise.resolve(base64Bytes(window.PelmoratAsync.wasm)) };
+      return { factory: window.PelmoratAsync.core, module: WebAssembly.compile(base64Bytes(window.PelmoratAsync.wasm)) };
     });
   }
 
-  function instantiate(source, imports) {
+  // The core is compiled as soon as the script runs (as its bytes arrive,
+  // for a served page), before the page's controls are found.
+  function compile(source) {
     return source.then(function (src) {
       stats.wasmBytes = performance.now();
-      return src instanceof Response ? WebAssembly.instantiateStreaming(src, imports) : WebAssembly.instantiate(src, imports);
+      return src instanceof Response ? WebAssembly.compileStreaming(src) : WebAssembly.compile(src);
     });
+  }
+
+  var preload = null;
+
+  function start() {
+    if (preload) return preload;
+    var build = JSPI ? { factory: PelmoratCore, module: compile(loadWasm()) } : null;
+    preload = { build: build, blank: decodeBlank(), codePage: codePageTable() };
+    return preload;
   }
 
   // The imports that wait (marked by the module) become suspending ones.
@@ -220,25 +231,28 @@
   // The browser's decoder knows code page 949 as "euc-kr": it fills the
   // core's table of double-byte characters. A space after each pair keeps
   // the pairs apart whatever the decoder makes of an unmapped one.
-  function fillCodePage() {
-    var n = 126 * 190, bytes = new Uint8Array(n * 3), k = 0;
+  // Made while the core is still on its way, then copied in at once.
+  function codePageTable() {
+    var n = 126 * 190, bytes = new Uint8Array(n * 3), k = 0, table = new Uint16Array(n);
     for (var lead = 0x81; lead <= 0xFE; lead++) {
       for (var trail = 0x41; trail <= 0xFE; trail++) {
         bytes[k++] = lead; bytes[k++] = trail; bytes[k++] = 0x20;
       }
     }
-    var chars = new TextDecoder('euc-kr').decode(bytes), heap = M.HEAPU16, at = M._pel_cp949_table() >> 1;
+    var chars = new TextDecoder('euc-kr').decode(bytes);
     for (var i = 0, pos = 0; i < n; i++) {
       var c = chars.charCodeAt(pos);
       if (chars.charCodeAt(pos + 1) === 0x20 && c !== 0xFFFD) {
-        heap[at + i] = c;
+        table[i] = c;
         pos += 2;
       } else {
-        heap[at + i] = 0;
         pos = chars.indexOf(' ', pos) + 1;
       }
     }
+    return table;
   }
+
+  function fillCodePage(table) { M.HEAPU16.set(table, M._pel_cp949_table() >> 1); }
 
   // The ornament around the board: the browser's JPEG decoder gives its
   // pixels while the core loads.
@@ -273,18 +287,20 @@
 
   function ready() {
     if (readyPromise) return readyPromise;
-    var blank = decodeBlank(), exports = null;
-    var build = JSPI ? Promise.resolve({ factory: PelmoratCore, source: loadWasm() }) : loadAsyncBuild();
+    var first = start(), exports = null;
+    var build = first.build ? Promise.resolve(first.build) : loadAsyncBuild();
     readyPromise = build.then(function (b) {
       return b.factory({
         host: host,
         print: function () {}, printErr: function (t) { if (window.console) console.warn('pelmorat: ' + t); },
         instantiateWasm: function (imports, done) {
           if (JSPI) suspendingImports(imports);
-          instantiate(b.source, imports).then(function (r) {
-            exports = r.instance.exports;
-            done(r.instance, r.module);
-          }, function (e) { if (window.console) console.error('pelmorat: ' + e); });
+          b.module.then(function (module) {
+            return WebAssembly.instantiate(module, imports).then(function (instance) {
+              exports = instance.exports;
+              done(instance, module);
+            });
+          }).catch(function (e) { if (window.console) console.error('pelmorat: ' + e); });
           return {};
         }
       });
@@ -292,10 +308,10 @@
       M = core;
       if (JSPI) makeTwins(exports);
       stats.instantiated = performance.now();
-      return blank;
+      return first.blank;
     }).then(function (b) {
       setBlank(b);
-      fillCodePage();
+      fillCodePage(first.codePage);
       stats.codePage = performance.now();
       pageRatio = Math.round((window.devicePixelRatio || 1) * 100);
       M._pel_init(pageRatio);
@@ -1494,6 +1510,9 @@
     // its own: that size wins over the snippet's, and the surface is laid out
     // at it. Otherwise the snippet's size is scaled down to fit the width.
     var own = ownSize(root), fitting = { w: w, h: h, ownW: own.w > 0, ownH: own.h > 0, scale: 1, cw: 0, ch: 0 };
+    // Measured while the element is still empty: the first fit then lays
+    // out nothing, and the surface is laid out once, for the first paint.
+    if (!fitting.ownW && !fitting.ownH) fitting.room = roomFor(root);
     if (!fitting.ownW) root.style.width = w + 'px';
     if (!fitting.ownH) root.style.height = h + 'px';
     var cw = own.w > 0 ? own.w : w, ch = own.h > 0 ? own.h : h;
@@ -1598,7 +1617,8 @@
       if (f.ownW && box.w >= 1) w = Math.round(box.w);
       if (f.ownH && box.h >= 1) h = Math.round(box.h);
     } else {
-      var room = roomFor(root);
+      var room = f.room || roomFor(root);
+      f.room = 0;
       if (room > 0 && room < f.w) scale = room / f.w;
       root.style.width = f.w * scale + 'px';
       root.style.height = f.h * scale + 'px';
@@ -1916,6 +1936,7 @@
   };
   window.PelmoratWeb = api;
 
+  start();
   if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', watch);
   else watch();
 })();
