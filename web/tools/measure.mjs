@@ -1,8 +1,7 @@
 // Measures the web control against its budgets and prints the figures:
 //  - the bytes a page loads for the control (pelmorat.js and pelmorat.wasm),
 //    gzipped, by part, against the budget of 120 KB (--check: fail when over);
-//  - what waiting for the user (Asyncify) costs, when the comparison module
-//    was built (cmake --build --preset web --target pelmorat-core-noasync);
+//  - the Asyncify build that engines without JSPI load instead of the core;
 //  - the time from the script's bytes being available to the first painted
 //    board of a 300-move game in headless chromium (median of several loads),
 //    for a served page and for one opened from disk, with the machine's load.
@@ -74,14 +73,15 @@ async function bytes() {
     ['    media (wood, stones, sound)', media().length, gz(media())],
     ['    pictures (tool images, buttons, help)', pictures().length, gz(pictures())],
   ];
-  const noasync = path.join(WEB, 'web/pelmorat-core-noasync.wasm');
-  if (fs.existsSync(noasync)) {
-    const n = fs.readFileSync(noasync);
-    rows.push(['Asyncify (pelmorat.wasm - the same without it)', wasm.length - n.length, gz(wasm) - gz(n)]);
-  }
   console.log('bytes a page loads for the control:');
   for (const [name, raw, packed] of rows) console.log(`  ${name.padEnd(50)} ${kb(raw).padStart(10)} raw ${kb(packed).padStart(9)} gzipped`);
   console.log(`  ${'total'.padEnd(50)} ${''.padStart(14)} ${kb(total).padStart(9)} gzipped (budget ${kb(BUDGET)}, aim ${kb(AIM)})`);
+  // Engines without JSPI load the Asyncify build instead of pelmorat.wasm.
+  const fallback = path.join(WEB, 'pelmorat-async.js');
+  if (fs.existsSync(fallback)) {
+    const f = fs.readFileSync(fallback);
+    console.log(`  ${'pelmorat-async.js (instead of pelmorat.wasm, without JSPI)'.padEnd(50)} ${kb(f.length).padStart(10)} raw ${kb(gz(f)).padStart(9)} gzipped`);
+  }
   return total;
 }
 
