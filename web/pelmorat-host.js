@@ -228,10 +228,10 @@
     M._free(out);
   }
 
-  // The browser's decoder knows code page 949 as "euc-kr": it fills the
-  // core's table of double-byte characters. A space after each pair keeps
-  // the pairs apart whatever the decoder makes of an unmapped one.
-  // Made while the core is still on its way, then copied in at once.
+  // The browser's decoder knows code page 949 as "euc-kr": it gives the
+  // core's table of double-byte characters, made while the core is still on
+  // its way and copied in at once. A space after each pair keeps the pairs
+  // apart whatever the decoder makes of an unmapped one.
   function codePageTable() {
     var n = 126 * 190, bytes = new Uint8Array(n * 3), k = 0, table = new Uint16Array(n);
     for (var lead = 0x81; lead <= 0xFE; lead++) {
