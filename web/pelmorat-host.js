@@ -146,7 +146,11 @@
     });
   }
 
+  // The engine's own decoder where there is one: a few milliseconds for the
+  // core, where a loop over atob takes ten times as long and a data: URL
+  // goes through the browser's network service.
   function base64Bytes(text) {
+    if (Uint8Array.fromBase64) return Uint8Array.fromBase64(text);
     var bin = atob(text), out = new Uint8Array(bin.length);
     for (var i = 0; i < bin.length; i++) out[i] = bin.charCodeAt(i);
     return out;
@@ -156,11 +160,7 @@
   // from disk, where a browser fetches nothing, take pelmorat-wasm.js (or
   // have it inline). The answer is a response to stream or the bytes.
   function loadWasm() {
-    // The browser's own decoder is much faster than a loop over the text.
-    var fromText = function (text) {
-      return fetch('data:application/wasm;base64,' + text).then(function (r) { return r.arrayBuffer(); })
-        .catch(function () { return base64Bytes(text); });
-    };
+    var fromText = function (text) { return Promise.resolve(base64Bytes(text)); };
     if (window.PelmoratWasm) return fromText(window.PelmoratWasm);
     var fromScript = function () {
       return loadScript(base + 'pelmorat-wasm.js').then(function () { return fromText(window.PelmoratWasm); });
@@ -197,7 +197,9 @@
   function start() {
     if (preload) return preload;
     var build = JSPI ? { factory: PelmoratCore, module: compile(loadWasm()) } : null;
-    preload = { build: build, blank: decodeBlank(), codePage: codePageTable() };
+    // The table in a task of its own, once the core's compilation is under way.
+    var codePage = new Promise(function (resolve) { setTimeout(function () { resolve(codePageTable()); }, 0); });
+    preload = { build: build, blank: decodeBlank(), codePage: codePage };
     return preload;
   }
 
@@ -308,10 +310,10 @@
       M = core;
       if (JSPI) makeTwins(exports);
       stats.instantiated = performance.now();
-      return first.blank;
+      return Promise.all([first.blank, first.codePage]);
     }).then(function (b) {
-      setBlank(b);
-      fillCodePage(first.codePage);
+      setBlank(b[0]);
+      fillCodePage(b[1]);
       stats.codePage = performance.now();
       pageRatio = Math.round((window.devicePixelRatio || 1) * 100);
       M._pel_init(pageRatio);
