@@ -161,7 +161,8 @@
   // have it inline). The answer is a response to stream or the bytes.
   function loadWasm() {
     var fromText = function (text) { return Promise.resolve(base64Bytes(text)); };
-    if (window.PelmoratWasm) return fromText(window.PelmoratWasm);
+    // A string, not an element of that id that the page's own markup made.
+    if (typeof window.PelmoratWasm === 'string') return fromText(window.PelmoratWasm);
     var fromScript = function () {
       return loadScript(base + 'pelmorat-wasm.js').then(function () { return fromText(window.PelmoratWasm); });
     };
@@ -173,12 +174,16 @@
   }
 
   // Engines without JSPI: the Asyncify build (its loader and its bytes in
-  // one script, or in the page's text block of that name).
+  // one script, or in the page's text block of that name). Only a script
+  // element is taken as that block: any other element of that id, which
+  // markup a page lets in could make, is no code.
   function loadAsyncBuild() {
     var inline = document.getElementById('pelmorat-async');
-    var src = inline ? URL.createObjectURL(new Blob([inline.textContent], { type: 'text/javascript' }))
+    var src = inline && inline.tagName === 'SCRIPT' && inline.type === 'text/plain'
+      ? URL.createObjectURL(new Blob([inline.textContent], { type: 'text/javascript' }))
       : base + 'pelmorat-async.js';
-    return (window.PelmoratAsync ? Promise.resolve() : loadScript(src)).then(function () {
+    var loaded = window.PelmoratAsync && typeof window.PelmoratAsync.core === 'function';
+    return (loaded ? Promise.resolve() : loadScript(src)).then(function () {
       return { factory: window.PelmoratAsync.core, module: WebAssembly.compile(base64Bytes(window.PelmoratAsync.wasm)) };
     });
   }

@@ -90,4 +90,22 @@ describe('hostile texts', () => {
     await page.locator('.pel-window').waitFor();
     await inert(page);
   });
+
+  // Markup a page lets in (ids included) must not become the control's code:
+  // elements named like the core's bytes or the Asyncify build's text block.
+  it('elements named like the control\'s own scripts are not run as code', async () => {
+    const lure = '<div id="pelmorat-async">window.pwned=10</div><p id="PelmoratWasm">AGFzbQ==</p>' +
+      '<p id="PelmoratAsync">x</p>';
+    for (const jspi of [true, false]) {
+      page = await browser.context.newPage();
+      if (!jspi) await page.addInitScript(() => { delete WebAssembly.Suspending; });
+      await page.goto(server.page(`hostile-ids-${jspi}`, pageHtml(lure +
+        '<object classid="clsid:7A41C2E5-3D5B-4E8F-9C16-B2F05D8A4E60" id="P"><param name="Data" value="O1=B,4,4;"></object>')));
+      await opened(page);
+      assert.equal(await page.evaluate(() => window.PelmoratWeb.waiting), jspi ? 'jspi' : 'asyncify');
+      assert.equal(await page.evaluate(() => window.PelmoratWeb.boardInfo()[0].orderNum), 1);
+      await inert(page);
+      await page.close();
+    }
+  });
 });
