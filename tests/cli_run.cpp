@@ -19,6 +19,11 @@ std::string TempPath(const char* what) {
 
 }  // namespace
 
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 std::string ShellQuote(std::string_view s) {
   std::string q = "'";
   for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
@@ -38,8 +43,7 @@ TCliRun RunTavolin(const std::vector<std::string>& args, std::string_view input)
     const int st = pclose(p);
     r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
   }
-  std::ifstream e(err, std::ios::binary);
-  r.err.assign(std::istreambuf_iterator<char>(e), std::istreambuf_iterator<char>());
+  r.err = ReadAll(err);
   std::remove(in.c_str());
   std::remove(err.c_str());
   return r;

@@ -19,4 +19,7 @@ std::string ShellQuote(std::string_view s);
 // standard input from `input`; standard output (a pipe) and error kept apart.
 TCliRun RunTavolin(const std::vector<std::string>& args, std::string_view input = {});
 
+// A file the run wrote, whole (empty when it cannot be read).
+std::string ReadAll(const std::string& path);
+
 }  // namespace pel::test

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,18 +15,12 @@
 
 namespace {
 
+using pel::test::ReadAll;
 using pel::test::RunTavolin;
 using pel::test::ShellQuote;
 using pel::test::TCliRun;
 
 namespace fs = std::filesystem;
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 std::string Example(const char* name) { return (fs::path(PELMORAT_SOURCE_DIR) / "examples" / name).string(); }
 

@@ -5,8 +5,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,18 +14,12 @@
 
 namespace {
 
+using pel::test::ReadAll;
 using pel::test::RunTavolin;
 using pel::test::ShellQuote;
 using pel::test::TCliRun;
 
 namespace fs = std::filesystem;
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 constexpr const char* kData = "O1=B,4,4;O2=W,16,16;";
 // Small stand-ins for the web build: what matters is that they arrive unchanged.

@@ -33,13 +33,18 @@ def minify(host_js, path):
         sys.exit("bundle.py: minifying failed; run 'bash scripts/setup.sh' for web/node_modules")
 
 
+# Writes the core to out_wasm (optimised once more when there is wasm-opt); its bytes.
 def optimised_wasm(core_wasm, out_wasm, wasm_opt):
     if wasm_opt:
         if subprocess.call([wasm_opt, "-Oz", *FEATURES, core_wasm, "-o", out_wasm]) != 0:
             sys.exit("bundle.py: wasm-opt failed")
-        core_wasm = out_wasm
+        with open(out_wasm, "rb") as f:
+            return f.read()
     with open(core_wasm, "rb") as f:
-        return f.read()
+        wasm = f.read()
+    with open(out_wasm, "wb") as f:
+        f.write(wasm)
+    return wasm
 
 
 def main():
@@ -69,9 +74,6 @@ def main():
     minify(host_js, out_js)
     out_wasm = os.path.join(outdir, "pelmorat.wasm")
     wasm = optimised_wasm(core_wasm, out_wasm, wasm_opt)
-    if not os.path.exists(out_wasm):
-        with open(out_wasm, "wb") as f:
-            f.write(wasm)
     with open(os.path.join(outdir, "pelmorat-wasm.js"), "w", encoding="ascii", newline="\n") as f:
         f.write("window.PelmoratWasm=\"%s\";\n" % base64.b64encode(wasm).decode("ascii"))
 

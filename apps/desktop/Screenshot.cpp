@@ -76,6 +76,17 @@ void TakeScreenshot(EditorWindow& editor, const QString& scene, const QString& o
   auto start = [window, scene, out, finished] {
     if (!window) return finished(false);
     TFrmTavolinMain& form = window->Editor();
+    // A menu is a window of its own: drawn over the editor where it opened.
+    auto grabMenu = [window, out, finished](QMenu* menu) {
+      WhenShown([menu] { return menu; }, AlwaysReady, [window, menu, out, finished](QWidget*) {
+        QPixmap picture = window->grab();
+        QPainter painter(&picture);
+        painter.drawPixmap(window->mapFromGlobal(menu->pos()), menu->grab());
+        painter.end();
+        menu->close();
+        finished(Save(picture, out));
+      });
+    };
     if (scene == "editor") return finished(Save(window->grab(), out));
     if (scene == "help") {
       form.Part<TButtonControl>("ToolButton1").Click();
@@ -86,28 +97,13 @@ void TakeScreenshot(EditorWindow& editor, const QString& scene, const QString& o
       QMenu* menu = window->EditorView().MenuNamed("MenuOptions");
       auto* button = qobject_cast<QToolButton*>(window->EditorView().WidgetNamed("ToolButton2"));
       menu->popup(button->mapToGlobal(QPoint(0, button->height())));
-      return WhenShown([menu] { return menu; }, AlwaysReady, [window, menu, out, finished](QWidget*) {
-        // The menu is a window of its own: drawn over the editor where it opened.
-        QPixmap picture = window->grab();
-        QPainter painter(&picture);
-        painter.drawPixmap(window->mapFromGlobal(menu->pos()), menu->grab());
-        painter.end();
-        menu->close();
-        finished(Save(picture, out));
-      });
+      return grabMenu(menu);
     }
     if (scene == "file-menu") {
       // Opened from the menu bar as a click would open it.
       QMenu* menu = window->FileMenu();
       menu->popup(window->mapToGlobal(QPoint(0, window->menuBar()->height())));
-      return WhenShown([menu] { return menu; }, AlwaysReady, [window, menu, out, finished](QWidget*) {
-        QPixmap picture = window->grab();
-        QPainter painter(&picture);
-        painter.drawPixmap(window->mapFromGlobal(menu->pos()), menu->grab());
-        painter.end();
-        menu->close();
-        finished(Save(picture, out));
-      });
+      return grabMenu(menu);
     }
     if (scene == "save-dialog")
       return ModalScene(out, finished, [window] { window->SaveAs(); });
