@@ -28,6 +28,7 @@ const std::pair<const char*, std::string_view> kWebFiles[] = {
     {"pelmorat.wasm", std::string_view("\0asm\1\0\0\0", 8)},
     {"pelmorat-wasm.js", "window.PelmoratWasm=\"AGFzbQ==\";\n"},
     {"pelmorat-async.js", "window.PelmoratAsync={};\n"},
+    {"pelmorat-extra.wasm", std::string_view("\0asm\1\0\0\0\1", 9)},
 };
 
 class CliPage : public ::testing::Test {

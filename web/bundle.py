@@ -1,26 +1,33 @@
 #!/usr/bin/env python3
 """Bundles the web control.
 
-    bundle.py main CORE_JS HOST_JS BLANK_JPG OUTDIR [WASM_OPT]
-    bundle.py async CORE_JS HOST_JS BLANK_JPG OUTDIR [WASM_OPT]
+    bundle.py main CORE_JS HOST_JS BLANK_JPG OUTDIR WASM_OPT WASM_SPLIT READER_FUNCTIONS
+    bundle.py async CORE_JS HOST_JS BLANK_JPG OUTDIR WASM_OPT
 
 main: pelmorat.js is the page's script with the core's module factory inside
-it, pelmorat.wasm the core, and pelmorat-wasm.js the core as base64 for pages
-opened from disk (browsers fetch nothing there). The page's script also
-carries the ornament's JPEG (the browser decodes it).
+it, pelmorat.wasm the core and pelmorat-extra.wasm the rest of it, and
+pelmorat-wasm.js both as base64 for pages opened from disk (browsers fetch
+nothing there). The page's script also carries the ornament's JPEG (the
+browser decodes it).
+
+The core is split in two with wasm-split: pelmorat.wasm keeps the functions
+named in READER_FUNCTIONS (what showing and reading a game runs, see
+web/tools/split-profile.mjs) and every exported one; the others are in
+pelmorat-extra.wasm, which the page loads the first time one of them is
+called. Names are those of Emscripten's symbol map (CORE_JS.symbols).
 
 async: pelmorat-async.js is the Asyncify build for engines without JSPI, its
 factory and its bytes in one script (window.PelmoratAsync).
 
-Scripts are minified with terser. With WASM_OPT the core is optimised for
-size once more, which Emscripten's own pass leaves a little larger than it
-need be.
+Scripts are minified with terser. WASM_OPT optimises the core for size once
+more, which Emscripten's own pass leaves a little larger than it need be.
 """
 
 import base64
 import os
 import subprocess
 import sys
+import tempfile
 
 # The features Emscripten's modules use; wasm-opt assumes none by default.
 FEATURES = ["--enable-mutable-globals", "--enable-sign-ext", "--enable-exception-handling"]
@@ -33,23 +40,97 @@ def minify(host_js, path):
         sys.exit("bundle.py: minifying failed; run 'bash scripts/setup.sh' for web/node_modules")
 
 
-# Writes the core to out_wasm (optimised once more when there is wasm-opt); its bytes.
+# Writes the core to out_wasm, optimised once more; its bytes.
 def optimised_wasm(core_wasm, out_wasm, wasm_opt):
-    if wasm_opt:
-        if subprocess.call([wasm_opt, "-Oz", *FEATURES, core_wasm, "-o", out_wasm]) != 0:
-            sys.exit("bundle.py: wasm-opt failed")
-        with open(out_wasm, "rb") as f:
-            return f.read()
+    if subprocess.call([wasm_opt, "-Oz", *FEATURES, core_wasm, "-o", out_wasm]) != 0:
+        sys.exit("bundle.py: wasm-opt failed")
+    with open(out_wasm, "rb") as f:
+        return f.read()
+
+
+def leb(data, i):
+    value = shift = 0
+    while True:
+        b = data[i]
+        i += 1
+        value |= (b & 0x7F) << shift
+        shift += 7
+        if not b & 0x80:
+            return value, i
+
+
+# The module's count of imported functions and the indices of its exported ones.
+def imports_and_exports(wasm):
+    imported, exported, i = 0, set(), 8
+    while i < len(wasm):
+        section = wasm[i]
+        size, i = leb(wasm, i + 1)
+        end, j = i + size, i
+        if section in (2, 7):
+            count, j = leb(wasm, j)
+            for _ in range(count):
+                if section == 2:
+                    n, j = leb(wasm, j)
+                    j += n
+                n, j = leb(wasm, j)
+                j += n
+                kind = wasm[j]
+                j += 1
+                if section == 7:
+                    index, j = leb(wasm, j)
+                    if kind == 0:
+                        exported.add(index)
+                elif kind == 0:
+                    _, j = leb(wasm, j)
+                    imported += 1
+                elif kind == 1:
+                    j += 1
+                    flags, j = leb(wasm, j)
+                    _, j = leb(wasm, j)
+                    if flags & 1:
+                        _, j = leb(wasm, j)
+                elif kind == 2:
+                    flags, j = leb(wasm, j)
+                    _, j = leb(wasm, j)
+                    if flags & 1:
+                        _, j = leb(wasm, j)
+                elif kind == 3:
+                    j += 2
+                elif kind == 4:
+                    j += 1
+                    _, j = leb(wasm, j)
+        i = end
+    return imported, exported
+
+
+# Splits core_wasm into the reader's part and the rest; their bytes, optimised.
+def split_core(core_wasm, symbols, reader_functions, outdir, wasm_opt, wasm_split):
     with open(core_wasm, "rb") as f:
-        wasm = f.read()
-    with open(out_wasm, "wb") as f:
-        f.write(wasm)
-    return wasm
+        imported, exported = imports_and_exports(f.read())
+    with open(reader_functions, encoding="utf-8") as f:
+        wanted = {line.rstrip("\n") for line in f if line.strip() and not line.startswith("#")}
+    keep = set(exported)
+    with open(symbols, encoding="utf-8") as f:
+        for line in f:
+            index, _, name = line.rstrip("\n").partition(":")
+            if name in wanted:
+                keep.add(int(index))
+    with tempfile.TemporaryDirectory() as tmp:
+        # Binaryen names a module's unnamed functions by their index among the defined ones.
+        keep_file = os.path.join(tmp, "keep.txt")
+        with open(keep_file, "w", encoding="ascii") as f:
+            f.write("\n".join(str(k - imported) for k in sorted(keep) if k >= imported) + "\n")
+        primary, secondary = os.path.join(tmp, "primary.wasm"), os.path.join(tmp, "secondary.wasm")
+        if subprocess.call([wasm_split, *FEATURES, core_wasm, "--keep-funcs=@" + keep_file, "-o1", primary,
+                            "-o2", secondary, "--quiet"]) != 0:
+            sys.exit("bundle.py: wasm-split failed")
+        return (optimised_wasm(primary, os.path.join(outdir, "pelmorat.wasm"), wasm_opt),
+                optimised_wasm(secondary, os.path.join(outdir, "pelmorat-extra.wasm"), wasm_opt))
 
 
 def main():
     mode, core_js, host_js, blank_jpg, outdir = sys.argv[1:6]
-    wasm_opt = sys.argv[6] if len(sys.argv) > 6 else ""
+    wasm_opt = sys.argv[6]
     core_wasm = os.path.splitext(core_js)[0] + ".wasm"
     with open(core_js, encoding="utf-8") as f:
         factory = f.read()
@@ -72,10 +153,11 @@ def main():
     with open(out_js, "w", encoding="utf-8", newline="\n") as f:
         f.write(host.replace("/*@BLANK@*/", blank).replace("/*@CORE@*/", factory))
     minify(host_js, out_js)
-    out_wasm = os.path.join(outdir, "pelmorat.wasm")
-    wasm = optimised_wasm(core_wasm, out_wasm, wasm_opt)
+    wasm_split, reader_functions = sys.argv[7:9]
+    wasm, extra = split_core(core_wasm, core_js + ".symbols", reader_functions, outdir, wasm_opt, wasm_split)
     with open(os.path.join(outdir, "pelmorat-wasm.js"), "w", encoding="ascii", newline="\n") as f:
-        f.write("window.PelmoratWasm=\"%s\";\n" % base64.b64encode(wasm).decode("ascii"))
+        f.write("window.PelmoratWasm=\"%s\";\nwindow.PelmoratWasmExtra=\"%s\";\n"
+                % (base64.b64encode(wasm).decode("ascii"), base64.b64encode(extra).decode("ascii")))
 
 
 if __name__ == "__main__":

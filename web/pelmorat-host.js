@@ -58,12 +58,32 @@
   function call(fn) {
     var args = Array.prototype.slice.call(arguments, 1);
     var twin = !depth && twins && twins.get(fn);
+    if (twin) {
+      if (extra.loading && !extra.instance) {
+        var later = function () { call.apply(null, [fn].concat(args)); };
+        extra.loading.then(later, later);
+        return undefined;
+      }
+      enter(twin, args);
+      return undefined;
+    }
     depth++;
     try {
-      if (!twin) return fn.apply(null, args);
-      waitable = true;
-      twin.apply(null, args).then(finished, function (e) { finished(); if (window.console) console.error(e); });
-      return undefined;
+      return fn.apply(null, args);
+    } finally {
+      depth--;
+      if (!depth) afterInput();
+    }
+  }
+
+  // Runs a promising twin, in which a question may wait; its promise.
+  function enter(twin, args) {
+    depth++;
+    waitable = true;
+    try {
+      var promise = twin.apply(null, args);
+      promise.then(finished, function (e) { finished(); if (window.console) console.error(e); });
+      return promise;
     } finally {
       waitable = false;
       depth--;
@@ -93,6 +113,88 @@
   }
 
   function canWait() { return !question && depth === 1 && (!twins || waitable); }
+
+  // ---------------------------------------------------------------- the rest of the core
+
+  // pelmorat.wasm holds what showing and reading a game runs; the rest of the
+  // core (record files, dialogs, settings) is in pelmorat-extra.wasm. Until
+  // the core first calls one of its functions, the module's table holds a
+  // placeholder for each; the extra module, once instantiated, puts the
+  // functions themselves there.
+  var extra = { primary: null, table: null, instance: null, loading: null };
+
+  // The placeholder of the function at `index` of the table: the module
+  // comes at once (a suspending import could not be called from the calls
+  // that are no promising ones), and a question in this first call has its
+  // default answer, as in a nested call. Controls that edit load the module
+  // as soon as they are made, and the user's input waits for it meanwhile,
+  // so this is left to what reading a game rarely does.
+  function placeholder(index) {
+    return function () {
+      loadExtraNow();
+      depth++;
+      try {
+        return extra.table.get(index).apply(null, arguments);
+      } finally {
+        depth--;
+      }
+    };
+  }
+
+  function placeholders(module) {
+    var out = {};
+    WebAssembly.Module.imports(module).forEach(function (item) {
+      if (item.module === 'placeholder') out[item.name] = placeholder(+item.name);
+    });
+    return out;
+  }
+
+  function extraLoaded(instance) {
+    if (!extra.instance) stats.extra = performance.now();
+    extra.instance = instance;
+  }
+
+  function extraLoadedAsync(result) { if (!extra.instance) extraLoaded(result.instance || result); }
+
+  // Pages opened from disk have the module's bytes beside the core's.
+  function loadExtra() {
+    if (!extra.loading) {
+      var imports = { primary: extra.primary };
+      extra.loading = typeof window.PelmoratWasmExtra === 'string'
+        ? WebAssembly.instantiate(base64Bytes(window.PelmoratWasmExtra), imports).then(extraLoadedAsync)
+        : fetch(base + 'pelmorat-extra.wasm').then(function (r) {
+          if (!r.ok) throw new Error('pelmorat-extra.wasm: ' + r.status);
+          return /^application\/wasm/.test(r.headers.get('Content-Type') || '')
+            ? WebAssembly.instantiateStreaming(r, imports)
+            : r.arrayBuffer().then(function (b) { return WebAssembly.instantiate(b, imports); });
+        }).then(extraLoadedAsync);
+      // Failed, the module is asked for again where it is needed.
+      extra.loading.catch(function (e) {
+        extra.loading = null;
+        if (window.console) console.error('pelmorat: ' + e);
+      });
+    }
+    return extra.loading;
+  }
+
+  // The module at once: from the text beside the core or by a synchronous request.
+  function loadExtraNow() {
+    if (extra.instance) return;
+    var bytes;
+    if (typeof window.PelmoratWasmExtra === 'string') {
+      bytes = base64Bytes(window.PelmoratWasmExtra);
+    } else {
+      var xhr = new XMLHttpRequest();
+      xhr.open('GET', base + 'pelmorat-extra.wasm', false);
+      xhr.overrideMimeType('text/plain; charset=x-user-defined');
+      xhr.send();
+      if (xhr.status !== 200) throw new Error('pelmorat-extra.wasm: ' + xhr.status);
+      var text = xhr.responseText;
+      bytes = new Uint8Array(text.length);
+      for (var i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i) & 0xFF;
+    }
+    extraLoaded(new WebAssembly.Instance(new WebAssembly.Module(bytes), { primary: extra.primary }));
+  }
 
   // The core takes up a question's stack again: inside this call with
   // Asyncify, after it (in a microtask) where the engine suspends.
@@ -222,8 +324,7 @@
   // module's function table; the page calls these functions directly, so
   // each keeps one identity.
   function makeTwins(exports) {
-    var table = null;
-    Object.keys(exports).forEach(function (k) { if (exports[k] instanceof WebAssembly.Table) table = exports[k]; });
+    var table = extra.table;
     var out = M._malloc(4 * INPUT_EXPORTS.length);
     M._pel_input_functions(out);
     twins = new Map();
@@ -301,10 +402,13 @@
         host: host,
         print: function () {}, printErr: function (t) { if (window.console) console.warn('pelmorat: ' + t); },
         instantiateWasm: function (imports, done) {
-          if (JSPI) suspendingImports(imports);
           b.module.then(function (module) {
+            imports.placeholder = placeholders(module);
+            if (JSPI) suspendingImports(imports);
             return WebAssembly.instantiate(module, imports).then(function (instance) {
               exports = instance.exports;
+              extra.primary = exports;
+              Object.keys(exports).forEach(function (k) { if (exports[k] instanceof WebAssembly.Table) extra.table = exports[k]; });
               done(instance, module);
             });
           }).catch(function (e) { if (window.console) console.error('pelmorat: ' + e); });
@@ -1559,6 +1663,7 @@
     stats.created = stats.created || performance.now();
     call(M._pel_control_restore, handle);
     stats.restored = stats.restored || performance.now();
+    if (M._pel_control_edits(handle)) loadExtra();
     // The move a page opens on is no news.
     control.words = words(control, 0);
     labelBoard(control);

@@ -64,8 +64,9 @@ const Command kCommands[] = {
      "tavolin page [--options OPT] [--size WxH] [--info STR] [--text STR] [--inline] [--web DIR]\n"
      "               (--data STR | FILE) -o PAGE.html",
      "Writes a page with the snippet of that game and the web control beside it\n"
-     "    (pelmorat.js, pelmorat.wasm, pelmorat-wasm.js, pelmorat-async.js next to the page,\n"
-     "    or inside it with --inline); it opens from disk or from a server. --web names the folder of the\n"
+     "    (pelmorat.js, pelmorat.wasm, pelmorat-extra.wasm, pelmorat-wasm.js, pelmorat-async.js next\n"
+     "    to the page,"
+     " or inside it with --inline); it opens from disk or from a server. --web names the folder of the\n"
      "    web build (default: $PELMORAT_WEB_DIR, else build/web of this source tree).",
      {{"--options", "--data", "--size", "--info", "--text", "--web", "-o", "--output"}, {"--inline"}, 1}, RunPage},
 };

@@ -15,8 +15,11 @@ inline constexpr std::string_view kWebCoreScript = "pelmorat-wasm.js";
 inline constexpr std::string_view kWebCoreModule = "pelmorat.wasm";
 // The core for engines without JSPI, loaded only there.
 inline constexpr std::string_view kWebAsyncScript = "pelmorat-async.js";
-inline constexpr std::array<std::string_view, 4> kWebControlFiles{kWebControlScript, kWebCoreModule, kWebCoreScript,
-                                                                  kWebAsyncScript};
+// The rest of the core, which reading a game does not need: a served page
+// loads it on first use (pelmorat-wasm.js carries it too).
+inline constexpr std::string_view kWebExtraModule = "pelmorat-extra.wasm";
+inline constexpr std::array<std::string_view, 5> kWebControlFiles{kWebControlScript, kWebCoreModule, kWebCoreScript,
+                                                                  kWebAsyncScript, kWebExtraModule};
 
 // The scripts of a page that carries the web control inside it.
 struct TWebPageScripts {

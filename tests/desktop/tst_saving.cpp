@@ -3,6 +3,8 @@
 // with the web control copied beside it, or a clear error and nothing
 // written when the web build is missing.
 
+#include <iterator>
+
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -28,7 +30,8 @@ namespace {
 const QString kSgfFilter = QStringLiteral("SGF 기보 파일 (*.sgf)");
 const QString kBdwFilter = QStringLiteral("BDW 바둑 파일 (*.bdw)");
 const QString kDropped = QStringLiteral("BDW 파일에는 해설(내용)을 담을 수 없어 뺐습니다.");
-const char* const kWebFiles[] = {"pelmorat.js", "pelmorat.wasm", "pelmorat-wasm.js", "pelmorat-async.js"};
+const char* const kWebFiles[] = {"pelmorat.js", "pelmorat.wasm", "pelmorat-wasm.js", "pelmorat-async.js",
+                                 "pelmorat-extra.wasm"};
 
 QByteArray ReadAll(const QString& path) {
   QFile file(path);
@@ -45,9 +48,10 @@ QStringList Entries(const QString& folder) {
 }
 
 // A stand-in for the web build: small files, the wasm with a NUL in it.
-bool MakeWebBuild(const QString& folder, int files = 4) {
+bool MakeWebBuild(const QString& folder, int files = static_cast<int>(std::size(kWebFiles))) {
   const QByteArray bytes[] = {"window.PelmoratWeb={};\n", QByteArray("\0asm\1\0\0\0", 8),
-                              "window.PelmoratWasm=\"AGFzbQ==\";\n", "window.PelmoratAsync={};\n"};
+                              "window.PelmoratWasm=\"AGFzbQ==\";\n", "window.PelmoratAsync={};\n",
+                              QByteArray("\0asm\1\0\0\0\1", 9)};
   for (int i = 0; i < files; ++i)
     if (!WriteAll(QDir(folder).filePath(kWebFiles[i]), bytes[i])) return false;
   return true;
@@ -180,7 +184,8 @@ class TestSaving : public QObject {
     window_->SaveWebPage();
     QVERIFY(test::ModalAnswered());
     QCOMPARE(Entries(site.path()),
-             QStringList({"game.html", "notes.txt", "pelmorat-async.js", "pelmorat-wasm.js", "pelmorat.js", "pelmorat.wasm"}));
+             QStringList({"game.html", "notes.txt", "pelmorat-async.js", "pelmorat-extra.wasm", "pelmorat-wasm.js",
+                         "pelmorat.js", "pelmorat.wasm"}));
     const QByteArray html = ReadAll(site.filePath("game.html"));
     const QByteArray snippet = QString::fromStdU16String(window_->Control().GetHtmlObject()).toUtf8();
     QVERIFY(snippet.contains("<OBJECT"));

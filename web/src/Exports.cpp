@@ -411,6 +411,13 @@ EMSCRIPTEN_KEEPALIVE int32_t pel_nav_key(int32_t id, int32_t key) {
   return taken;
 }
 
+// Whether a control's board takes moves or stones (any mode but reading):
+// the page then loads the rest of the core at once.
+EMSCRIPTEN_KEEPALIVE int32_t pel_control_edits(int32_t id) {
+  WebControl* c = ControlOf(id);
+  return c && c->Control().MainForm().Table().InputMode() != modeView ? 1 : 0;
+}
+
 // A board in words (UTF-8): what 0 the move on show, 1 the stones on it.
 EMSCRIPTEN_KEEPALIVE const char* pel_board_words(int32_t h, int32_t what) {
   auto* board = Find<TBoardControl>(h);

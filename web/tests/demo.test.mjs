@@ -42,9 +42,9 @@ describe('pages', () => {
     const snippet = tavolin('snippet', '--text', '첫 줄<CR><LF>둘째 줄', SGF);
     tavolin('page', '--text', '첫 줄<CR><LF>둘째 줄', SGF, '-o', path.join(dir, 'game.html'));
     tavolin('page', '--inline', '--text', '첫 줄<CR><LF>둘째 줄', SGF, '-o', path.join(dir, 'inline.html'));
-    for (const name of ['pelmorat.js', 'pelmorat.wasm', 'pelmorat-wasm.js', 'pelmorat-async.js'])
+    for (const name of ['pelmorat.js', 'pelmorat.wasm', 'pelmorat-wasm.js', 'pelmorat-async.js', 'pelmorat-extra.wasm'])
       assert.ok(fs.existsSync(path.join(dir, name)), name);
-    assert.equal(fs.readdirSync(dir).length, 6);
+    assert.equal(fs.readdirSync(dir).length, 7);
     const html = fs.readFileSync(path.join(dir, 'game.html'), 'utf8');
     assert.ok(html.includes(snippet), 'the page holds the snippet as tavolin snippet prints it');
     // Engines without JSPI take the Asyncify build: beside the page, or from the inline page's text block.

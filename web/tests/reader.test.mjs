@@ -143,6 +143,48 @@ describe('a page with the snippet of a game', () => {
     assert.equal(r.data, true);
   });
 
+  it('loads the rest of the core only when a control edits or the page calls for it', async () => {
+    const asked = [];
+    page = await browser.context.newPage();
+    page.on('request', (r) => { if (r.url().endsWith('/pelmorat-extra.wasm')) asked.push(r.url()); });
+    await page.goto(server.page(`extra${Date.now()}`, pageHtml(snippet)));
+    await opened(page);
+    const extra = () => page.evaluate(() => window.PelmoratWeb.stats.extra);
+    // What a reader does: stepping, auto-play, the jump box and its error, a replay window.
+    for (const name of ['BtnGoNext', 'BtnGoLast', 'BtnGoFirst']) await part(page, name).click();
+    await part(page, 'ComboAutoPlay').selectOption('0');
+    await part(page, 'ComboOrderNo').locator('input').fill('30');
+    await part(page, 'ComboOrderNo').locator('input').fill('-');
+    await page.locator('[role=alertdialog]').getByRole('button', { name: '확인' }).click();
+    await part(page, 'BtnUserBoard').click();
+    await page.locator('.pel-window [data-name="BtnGoNext"]').click();
+    assert.equal(await extra(), undefined);
+    assert.deepEqual(asked, []);
+    // An editor added later has it loaded at once; its moves work.
+    await page.evaluate(() => document.body.insertAdjacentHTML('beforeend',
+      '<object classid="clsid:7A41C2E5-3D5B-4E8F-9C16-B2F05D8A4E60" id="later" width="474" height="350"></object>'));
+    await opened(page, 2);
+    await page.waitForFunction(() => window.PelmoratWeb.stats.extra > 0);
+    assert.equal(asked.length, 1);
+    const p = await pointAt(page, 4, 4, '#later');
+    await page.mouse.click(p.x, p.y);
+    assert.equal((await board(page, '#later')).orderNum, 1);
+  });
+
+  it('loads the rest of the core at once when a member needs it from a script', async () => {
+    await open();
+    // Cursor is no member a reader's page uses: its put is not in pelmorat.wasm.
+    const r = await page.evaluate(() => {
+      const el = document.getElementById('Pelmorat');
+      const before = window.PelmoratWeb.stats.extra;
+      el.Cursor = 3;
+      return { before, after: window.PelmoratWeb.stats.extra > 0, cursor: el.Cursor };
+    });
+    assert.deepEqual(r, { before: undefined, after: true, cursor: 3 });
+    await part(page, 'BtnGoNext').click();
+    assert.equal((await board(page)).orderNo, 2);
+  });
+
   it('upgrades objects added later and every spelling of the class id', async () => {
     await open('<div id="here"></div>', '', 0);
     await page.evaluate(() => {

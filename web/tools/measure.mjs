@@ -76,6 +76,12 @@ async function bytes() {
   console.log('bytes a page loads for the control:');
   for (const [name, raw, packed] of rows) console.log(`  ${name.padEnd(50)} ${kb(raw).padStart(10)} raw ${kb(packed).padStart(9)} gzipped`);
   console.log(`  ${'total'.padEnd(50)} ${''.padStart(14)} ${kb(total).padStart(9)} gzipped (budget ${kb(BUDGET)}, aim ${kb(AIM)})`);
+  // Loaded where a control edits or the page needs more than reading a game.
+  const extra = path.join(WEB, 'pelmorat-extra.wasm');
+  if (fs.existsSync(extra)) {
+    const e = fs.readFileSync(extra);
+    console.log(`  ${'pelmorat-extra.wasm (on first use, not by a reader)'.padEnd(50)} ${kb(e.length).padStart(10)} raw ${kb(gz(e)).padStart(9)} gzipped`);
+  }
   // Engines without JSPI load the Asyncify build instead of pelmorat.wasm.
   const fallback = path.join(WEB, 'pelmorat-async.js');
   if (fs.existsSync(fallback)) {
