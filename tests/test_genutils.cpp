@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "formats/ByteStream.h"
@@ -83,6 +85,22 @@ TEST(FloatText, ConversionAndDefault) {
   EXPECT_DOUBLE_EQ(TextToFloatDef("1.2.3", 7), 7.0);
   EXPECT_DOUBLE_EQ(TextToFloatDef("abc", 7), 7.0);
   EXPECT_DOUBLE_EQ(TextToFloatDef("+-", 7), 7.0);
+}
+
+// Short decimals take a way of their own: it must give strtod's double to the bit.
+TEST(FloatText, ShortDecimalsAsStrtod) {
+  const char* const texts[] = {"0",        "-0",         "0.5",          ".5",         "5.",         "+2.25",
+                               "0.1",      "0.3",        "6.5",          "-7.25",      "0.000001",   "123456789012345",
+                               "1234567890123456", "0.1234567890123456", "9007199254740993", "1.7976931348623157",
+                               "0.0000000000000000000001", "0.00000000000000000000001", "1E2", "1.5E-3", "00000.00100",
+                               "999999999999999.9"};
+  for (const char* text : texts) {
+    const double want = std::strtod(text, nullptr);
+    const double got = TextToFloatDef(text, 42.0);
+    EXPECT_EQ(std::memcmp(&want, &got, sizeof want), 0) << text << ": " << got << " for " << want;
+  }
+  for (const char* text : {".", "-", "+.", "1.2.3", "--1", "1-2", "1E", "E5"})
+    EXPECT_EQ(TextToFloatDef(text, 42.0), 42.0) << text;
 }
 
 TEST(HexTextToInt, DigitsAndWrap) {

@@ -122,7 +122,7 @@ def split_core(core_wasm, symbols, reader_functions, outdir, wasm_opt, wasm_spli
             f.write("\n".join(str(k - imported) for k in sorted(keep) if k >= imported) + "\n")
         primary, secondary = os.path.join(tmp, "primary.wasm"), os.path.join(tmp, "secondary.wasm")
         if subprocess.call([wasm_split, *FEATURES, core_wasm, "--keep-funcs=@" + keep_file, "-o1", primary,
-                            "-o2", secondary, "--quiet"]) != 0:
+                            "-o2", secondary, "--placeholder-namespace=p", "--import-namespace=m", "--quiet"]) != 0:
             sys.exit("bundle.py: wasm-split failed")
         return (optimised_wasm(primary, os.path.join(outdir, "pelmorat.wasm"), wasm_opt),
                 optimised_wasm(secondary, os.path.join(outdir, "pelmorat-extra.wasm"), wasm_opt))

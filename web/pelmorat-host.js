@@ -144,7 +144,7 @@
   function placeholders(module) {
     var out = {};
     WebAssembly.Module.imports(module).forEach(function (item) {
-      if (item.module === 'placeholder') out[item.name] = placeholder(+item.name);
+      if (item.module === 'p') out[item.name] = placeholder(+item.name);
     });
     return out;
   }
@@ -159,7 +159,7 @@
   // Pages opened from disk have the module's bytes beside the core's.
   function loadExtra() {
     if (!extra.loading) {
-      var imports = { primary: extra.primary };
+      var imports = { m: extra.primary };
       extra.loading = typeof window.PelmoratWasmExtra === 'string'
         ? WebAssembly.instantiate(base64Bytes(window.PelmoratWasmExtra), imports).then(extraLoadedAsync)
         : fetch(base + 'pelmorat-extra.wasm').then(function (r) {
@@ -193,7 +193,7 @@
       bytes = new Uint8Array(text.length);
       for (var i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i) & 0xFF;
     }
-    extraLoaded(new WebAssembly.Instance(new WebAssembly.Module(bytes), { primary: extra.primary }));
+    extraLoaded(new WebAssembly.Instance(new WebAssembly.Module(bytes), { m: extra.primary }));
   }
 
   // The core takes up a question's stack again: inside this call with

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 #include "formats/ByteStream.h"
 
@@ -124,14 +125,55 @@ bool IsFloatText(std::string_view text) {
   return true;
 }
 
-double TextToFloatDef(std::string_view text, double def) {
-  if (!IsFloatText(text)) return def;
+namespace {
+
+// Short plain decimals (an interval, a komi) without strtod, which with its
+// long-double helpers is much of a small build's code: up to 15 significant
+// digits are exact in a double, and so is dividing them by an exact power of
+// ten, which then rounds correctly. False sends the text the long way.
+bool ShortDecimal(std::string_view text, double& out) {
+  static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  size_t i = 0;
+  const bool negative = !text.empty() && text[0] == '-';
+  if (!text.empty() && (text[0] == '-' || text[0] == '+')) ++i;
+  uint64_t mantissa = 0;
+  int digits = 0, scale = 0;
+  bool any = false, point = false;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '.' && !point) {
+      point = true;
+      continue;
+    }
+    if (c < '0' || c > '9') return false;  // an exponent or a stray sign or point
+    any = true;
+    if (point) --scale;
+    if (mantissa == 0 && c == '0') continue;
+    if (++digits > 15) return false;
+    mantissa = mantissa * 10 + static_cast<uint64_t>(c - '0');
+  }
+  if (!any || -scale >= static_cast<int>(std::size(kPow10))) return false;
+  const double v = static_cast<double>(mantissa) / kPow10[-scale];
+  out = negative ? -v : v;
+  return true;
+}
+
+[[gnu::noinline]] double TextToFloatLong(std::string_view text, double def) {
   std::string s(text);
   errno = 0;
   char* end = nullptr;
   double v = std::strtod(s.c_str(), &end);
   if (end != s.c_str() + s.size() || errno == ERANGE) return def;
   return v;
+}
+
+}  // namespace
+
+double TextToFloatDef(std::string_view text, double def) {
+  if (!IsFloatText(text)) return def;
+  double v = 0;
+  return ShortDecimal(text, v) ? v : TextToFloatLong(text, def);
 }
 
 int32_t HexTextToInt(std::string_view text, int32_t def) {
