@@ -403,7 +403,7 @@
         print: function () {}, printErr: function (t) { if (window.console) console.warn('pelmorat: ' + t); },
         instantiateWasm: function (imports, done) {
           b.module.then(function (module) {
-            imports.placeholder = placeholders(module);
+            imports.p = placeholders(module);
             if (JSPI) suspendingImports(imports);
             return WebAssembly.instantiate(module, imports).then(function (instance) {
               exports = instance.exports;
