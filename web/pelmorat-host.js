@@ -121,7 +121,7 @@
   // the core first calls one of its functions, the module's table holds a
   // placeholder for each; the extra module, once instantiated, puts the
   // functions themselves there.
-  var extra = { primary: null, table: null, instance: null, loading: null };
+  var extra = { split: false, primary: null, table: null, instance: null, loading: null };
 
   // The placeholder of the function at `index` of the table: the module
   // comes at once (a suspending import could not be called from the calls
@@ -146,6 +146,8 @@
     WebAssembly.Module.imports(module).forEach(function (item) {
       if (item.module === 'p') out[item.name] = placeholder(+item.name);
     });
+    // The Asyncify build is whole: it has no placeholders and takes no extra module.
+    extra.split = Object.keys(out).length > 0;
     return out;
   }
 
@@ -158,6 +160,7 @@
 
   // Pages opened from disk have the module's bytes beside the core's.
   function loadExtra() {
+    if (!extra.split) return Promise.resolve();
     if (!extra.loading) {
       var imports = { m: extra.primary };
       extra.loading = typeof window.PelmoratWasmExtra === 'string'

@@ -22,10 +22,15 @@ for (const waiting of ['jspi', 'asyncify']) describe(`the editor in a page (ques
   });
   beforeEach(async () => {
     page = await browser.context.newPage();
+    const extra = [];
+    page.on('request', (r) => { if (r.url().endsWith('/pelmorat-extra.wasm')) extra.push(r.url()); });
     if (waiting === 'asyncify') await page.addInitScript(() => { delete WebAssembly.Suspending; });
     await page.goto(server.page(`editor${Date.now()}`, pageHtml(EMPTY)));
     await opened(page);
     assert.equal(await page.evaluate(() => window.PelmoratWeb.waiting), waiting);
+    // An editor loads the rest of the split core at once; the Asyncify build is whole.
+    if (waiting === 'jspi') await page.waitForFunction(() => window.PelmoratWeb.stats.extra > 0);
+    assert.equal(extra.length, waiting === 'jspi' ? 1 : 0);
   });
 
   async function play(points, selector) {
