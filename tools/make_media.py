@@ -12,7 +12,7 @@ so a rerun with the same libjpeg gives the same bytes. The build never runs this
 its output is committed.
 
 Media:
-  BMP_TABLEWOOD        250 x 250, 8 bpp, 256-colour palette, RLE-8: pale wood, vertical grain
+  BMP_TABLEWOOD        250 x 250, 8 bpp, 256-colour palette (32 tones used), RLE-8: pale wood, vertical grain
   BMP_STONEBLACK_OPAQ  50 x 50, 24 bpp: black stone on the key colour RGB(255, 208, 128)
   BMP_STONEWHITE_OPAQ  50 x 50, 24 bpp: white stone on the same key colour
   JPG_BLANK            100 x 80 progressive JPEG: grey-green relief scrolls, tileable
@@ -36,6 +36,7 @@ H_PATH = os.path.join(ROOT, "src", "resources", "EmbeddedMedia.h")
 
 KEY = (255, 208, 128)
 WOOD_MEAN = (253, 211, 121)
+WOOD_TONES, WOOD_STEP = 32, 8
 
 
 def clamp(v, lo=0, hi=255):
@@ -233,15 +234,18 @@ def make_wood():
             v += 0.09 * broad.at(x / 50.0, y / 62.5)
             t[y][x] = clamp(v, 0.0, 1.0)
 
-    idx = [[int(round(t[y][x] * 255)) for x in range(W)] for y in range(H)]
-    mean_t = sum(sum(r) for r in idx) / (W * H * 255.0)
+    # 32 tones, every 8th index: finer steps do not show on the grain, and
+    # evenly spaced indices keep the picture small once compressed.
+    top = WOOD_STEP * (WOOD_TONES - 1)
+    idx = [[WOOD_STEP * int(round(t[y][x] * (WOOD_TONES - 1))) for x in range(W)] for y in range(H)]
+    mean_t = sum(sum(r) for r in idx) / (W * H * float(top))
     # Palette: a ramp from the lightest to the darkest tone, placed so the mean hits WOOD_MEAN.
     span = (6.0, 62.0, 70.0)
     light = [WOOD_MEAN[c] + span[c] * mean_t for c in range(3)]
     light[0] = min(light[0], 255.0)
     palette = []
     for i in range(256):
-        s = i / 255.0
+        s = min(i, top) / float(top)
         palette.append(tuple(int(round(clamp(light[c] - span[c] * s))) for c in range(3)))
     pixels = [[palette[v] for v in row] for row in idx]
     return W, H, palette, idx, pixels

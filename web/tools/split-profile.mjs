@@ -6,7 +6,8 @@
 //     node web/tools/split-profile.mjs
 //
 // The core is instrumented with wasm-split and driven through what a reader
-// does on the demo page (and on a phone), plus moves in its empty editor;
+// does on the demo page (and on a phone) (a control that edits loads the
+// rest at once, so the editor needs no place here);
 // the functions that ran are named from Emscripten's symbol map.
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -97,11 +98,6 @@ async function desk(server) {
     el.Text = text;
     return el.HtmlObject;
   });
-  // The empty editor: moves and a capture.
-  for (const [x, y] of [[2, 1], [1, 1], [1, 2], [10, 10]]) {
-    const q = await pointAt(page, x, y, '#editor');
-    await page.mouse.click(q.x, q.y);
-  }
   await page.setViewportSize({ width: 560, height: 700 });
   await page.waitForTimeout(300);
   const out = await profile(page);
