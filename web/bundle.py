@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Bundles the web control.
 
-    bundle.py main CORE_JS HOST_JS BLANK_JPG OUTDIR WASM_OPT WASM_SPLIT READER_FUNCTIONS
+    bundle.py main CORE_JS HOST_JS BLANK_JPG OUTDIR WASM_OPT WASM_SPLIT READER_FUNCTIONS HELP_BMP
     bundle.py async CORE_JS HOST_JS BLANK_JPG OUTDIR WASM_OPT
 
 main: pelmorat.js is the page's script with the core's module factory inside
@@ -14,7 +14,9 @@ The core is split in two with wasm-split: pelmorat.wasm keeps the functions
 named in READER_FUNCTIONS (what showing and reading a game runs, see
 web/tools/split-profile.mjs) and every exported one; the others are in
 pelmorat-extra.wasm, which the page loads the first time one of them is
-called. Names are those of Emscripten's symbol map (CORE_JS.symbols).
+called. Names are those of Emscripten's symbol map (CORE_JS.symbols). The
+help picture (HELP_BMP) travels in pelmorat-extra.wasm as the custom section
+"pelmorat-help", which the page copies to where the core keeps it.
 
 async: pelmorat-async.js is the Asyncify build for engines without JSPI, its
 factory and its bytes in one script (window.PelmoratAsync).
@@ -103,6 +105,21 @@ def imports_and_exports(wasm):
     return imported, exported
 
 
+def leb_bytes(value):
+    out = bytearray()
+    while True:
+        b = value & 0x7F
+        value >>= 7
+        out.append(b | (0x80 if value else 0))
+        if not value:
+            return bytes(out)
+
+
+def custom_section(name, payload):
+    body = leb_bytes(len(name)) + name.encode("ascii") + payload
+    return b"\0" + leb_bytes(len(body)) + body
+
+
 # Splits core_wasm into the reader's part and the rest; their bytes, optimised.
 def split_core(core_wasm, symbols, reader_functions, outdir, wasm_opt, wasm_split):
     with open(core_wasm, "rb") as f:
@@ -153,8 +170,12 @@ def main():
     with open(out_js, "w", encoding="utf-8", newline="\n") as f:
         f.write(host.replace("/*@BLANK@*/", blank).replace("/*@CORE@*/", factory))
     minify(host_js, out_js)
-    wasm_split, reader_functions = sys.argv[7:9]
+    wasm_split, reader_functions, help_bmp = sys.argv[7:10]
     wasm, extra = split_core(core_wasm, core_js + ".symbols", reader_functions, outdir, wasm_opt, wasm_split)
+    with open(help_bmp, "rb") as f:
+        extra += custom_section("pelmorat-help", f.read())
+    with open(os.path.join(outdir, "pelmorat-extra.wasm"), "wb") as f:
+        f.write(extra)
     with open(os.path.join(outdir, "pelmorat-wasm.js"), "w", encoding="ascii", newline="\n") as f:
         f.write("window.PelmoratWasm=\"%s\";\nwindow.PelmoratWasmExtra=\"%s\";\n"
                 % (base64.b64encode(wasm).decode("ascii"), base64.b64encode(extra).decode("ascii")))

@@ -151,12 +151,21 @@
     return out;
   }
 
-  function extraLoaded(instance) {
-    if (!extra.instance) stats.extra = performance.now();
+  // The module brings the help picture too (a custom section), for the core's place of it.
+  function extraLoaded(instance, module) {
+    if (extra.instance) return;
     extra.instance = instance;
+    stats.extra = performance.now();
+    var help = WebAssembly.Module.customSections(module, 'pelmorat-help')[0];
+    if (!help) return;
+    var size = M._malloc(4);
+    try {
+      var at = M._pel_help_picture(size);
+      M.HEAPU8.set(new Uint8Array(help, 0, Math.min(help.byteLength, M.HEAP32[size >> 2])), at);
+    } finally { M._free(size); }
   }
 
-  function extraLoadedAsync(result) { if (!extra.instance) extraLoaded(result.instance || result); }
+  function extraLoadedAsync(result) { extraLoaded(result.instance, result.module); }
 
   // Pages opened from disk have the module's bytes beside the core's.
   function loadExtra() {
@@ -196,7 +205,8 @@
       bytes = new Uint8Array(text.length);
       for (var i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i) & 0xFF;
     }
-    extraLoaded(new WebAssembly.Instance(new WebAssembly.Module(bytes), { m: extra.primary }));
+    var module = new WebAssembly.Module(bytes);
+    extraLoaded(new WebAssembly.Instance(module, { m: extra.primary }), module);
   }
 
   // The core takes up a question's stack again: inside this call with
@@ -636,6 +646,8 @@
     '.pel-group{overflow:visible;box-shadow:none}',
     '.pel-group>.pel-frame{position:absolute;left:0;top:6px;right:0;bottom:0;border:1px solid #a0a0a0;box-shadow:1px 1px #fff,inset 1px 1px #fff;pointer-events:none}',
     '.pel-group>.pel-legend{position:absolute;left:8px;top:0;padding:0 2px;background:inherit;white-space:pre;line-height:1}',
+    // The active tab rises above its row only: a panel shown over the pages covers it.
+    '.pel-pages{isolation:isolate}',
     '.pel-pages>.pel-frame{position:absolute;left:0;right:0;bottom:0;top:' + TAB_HEIGHT + 'px;',
     'box-shadow:inset 1px 1px #fff,inset -1px -1px #404040,inset -2px -2px #808080}',
     '.pel-tabs{position:absolute;left:0;top:0;right:0;height:' + TAB_HEIGHT + 'px;display:flex;padding-left:2px}',
@@ -711,6 +723,18 @@
     c.getContext('2d').putImageData(data, 0, 0);
     c.style.flex = 'none';
     return c;
+  }
+
+  // Runs fn once e is first on the screen (after the first paint where
+  // there is no IntersectionObserver).
+  function whenShown(e, fn) {
+    if (!window.IntersectionObserver) { setTimeout(fn, 0); return; }
+    var seen = new IntersectionObserver(function (entries) {
+      if (!entries.some(function (x) { return x.isIntersecting; })) return;
+      seen.disconnect();
+      fn();
+    });
+    seen.observe(e);
   }
 
   // ---------------------------------------------------------------- parts
@@ -838,12 +862,13 @@
     tab: function () { var e = el('div', 'pel-p pel-sheet'); e.tabIndex = -1; return e; },
     image: function (p) {
       var e = el('div', 'pel-p pel-image');
-      // Decoded after the board's first paint: the help picture is large.
+      // Decoded when first shown: the help picture is large and comes with
+      // the rest of the core.
       if (p.d.pic) {
-        setTimeout(function () {
+        whenShown(e, function () {
           var c = picture(0, p.d.pic);
           if (c) e.appendChild(c);
-        }, 0);
+        });
       }
       return e;
     },

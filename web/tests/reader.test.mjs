@@ -171,6 +171,23 @@ describe('a page with the snippet of a game', () => {
     assert.equal((await board(page, '#later')).orderNum, 1);
   });
 
+  it('shows the help picture, which comes with the rest of the core', async () => {
+    await open();
+    assert.equal(await page.evaluate(() => window.PelmoratWeb.stats.extra), undefined);
+    await part(page, 'ToolButton1').click();
+    const picture = part(page, 'PanelHelp').locator('canvas').first();
+    await picture.waitFor();
+    const seen = await picture.evaluate((c) => {
+      const data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+      const colours = new Set();
+      for (let i = 0; i < data.length; i += 4) colours.add((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]);
+      return { w: c.width, h: c.height, colours: colours.size };
+    });
+    assert.deepEqual([seen.w, seen.h], [528, 257]);
+    assert.ok(seen.colours > 4, `${seen.colours} colours`);
+    assert.ok(await page.evaluate(() => window.PelmoratWeb.stats.extra > 0));
+  });
+
   it('loads the rest of the core at once when a member needs it from a script', async () => {
     await open();
     // Cursor is no member a reader's page uses: its put is not in pelmorat.wasm.

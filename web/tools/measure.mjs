@@ -45,10 +45,11 @@ function media() {
   return Buffer.from(arrays.flatMap((m) => m[1].split(',').filter((v) => v.trim()).map(Number)));
 }
 
+// The pictures in pelmorat.wasm: all but the help picture, which comes with pelmorat-extra.wasm.
 function pictures() {
   const dir = path.join(ROOT, 'src/resources/pictures');
   if (!fs.existsSync(dir)) return Buffer.alloc(0);
-  return Buffer.concat(fs.readdirSync(dir).sort().map((f) => fs.readFileSync(path.join(dir, f))));
+  return Buffer.concat(fs.readdirSync(dir).filter((f) => f !== 'help.bmp').sort().map((f) => fs.readFileSync(path.join(dir, f))));
 }
 
 async function bytes() {
@@ -71,7 +72,7 @@ async function bytes() {
     ['  code', s.code.length, gz(s.code)],
     ['  data', s.data.length, gz(s.data)],
     ['    media (wood, stones, sound)', media().length, gz(media())],
-    ['    pictures (tool images, buttons, help)', pictures().length, gz(pictures())],
+    ['    pictures (tool images, buttons)', pictures().length, gz(pictures())],
   ];
   console.log('bytes a page loads for the control:');
   for (const [name, raw, packed] of rows) console.log(`  ${name.padEnd(50)} ${kb(raw).padStart(10)} raw ${kb(packed).padStart(9)} gzipped`);
