@@ -461,7 +461,7 @@ def encode_jpeg(width, height, pixels):
         dst = os.path.join(tmp, "blank.jpg")
         with open(src, "wb") as f:
             f.write(ppm(width, height, pixels))
-        subprocess.run(["cjpeg", "-progressive", "-quality", "90", "-outfile", dst, src], check=True)
+        subprocess.run(["cjpeg", "-progressive", "-quality", "80", "-outfile", dst, src], check=True)
         with open(dst, "rb") as f:
             jpg = f.read()
     assert b"\xff\xc2" in jpg, "cjpeg did not write a progressive frame"

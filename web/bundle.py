@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Bundles the web control.
 
-    bundle.py main CORE_JS HOST_JS BLANK_JPG OUTDIR WASM_OPT WASM_SPLIT READER_FUNCTIONS HELP_BMP
+    bundle.py main CORE_JS HOST_JS BLANK_JPG OUTDIR WASM_OPT WASM_SPLIT READER_FUNCTIONS APART_PICTURES
     bundle.py async CORE_JS HOST_JS BLANK_JPG OUTDIR WASM_OPT
 
 main: pelmorat.js is the page's script with the core's module factory inside
@@ -15,8 +15,9 @@ named in READER_FUNCTIONS (what showing and reading a game runs, see
 web/tools/split-profile.mjs) and every exported one; the others are in
 pelmorat-extra.wasm, which the page loads the first time one of them is
 called. Names are those of Emscripten's symbol map (CORE_JS.symbols). The
-help picture (HELP_BMP) travels in pelmorat-extra.wasm as the custom section
-"pelmorat-help", which the page copies to where the core keeps it.
+pictures only the editor shows (APART_PICTURES, from tools/make_web_media.py)
+travel in pelmorat-extra.wasm as the custom section "pelmorat-pictures",
+which the page copies to where the core keeps them.
 
 async: pelmorat-async.js is the Asyncify build for engines without JSPI, its
 factory and its bytes in one script (window.PelmoratAsync).
@@ -42,12 +43,76 @@ def minify(host_js, path):
         sys.exit("bundle.py: minifying failed; run 'bash scripts/setup.sh' for web/node_modules")
 
 
-# Writes the core to out_wasm, optimised once more; its bytes.
+# Writes the core to out_wasm, optimised once more and with its data in one
+# segment; its bytes.
 def optimised_wasm(core_wasm, out_wasm, wasm_opt):
     if subprocess.call([wasm_opt, "-Oz", *FEATURES, core_wasm, "-o", out_wasm]) != 0:
         sys.exit("bundle.py: wasm-opt failed")
     with open(out_wasm, "rb") as f:
-        return f.read()
+        wasm = one_data_segment(f.read())
+    with open(out_wasm, "wb") as f:
+        f.write(wasm)
+    return wasm
+
+
+def sleb_bytes(value):
+    out = bytearray()
+    while True:
+        b = value & 0x7F
+        value >>= 7
+        if (value == 0 and not b & 0x40) or (value == -1 and b & 0x40):
+            out.append(b)
+            return bytes(out)
+        out.append(b | 0x80)
+
+
+def sleb(data, i):
+    value = shift = 0
+    while True:
+        b = data[i]
+        i += 1
+        value |= (b & 0x7F) << shift
+        shift += 7
+        if not b & 0x80:
+            return (value - (1 << shift) if b & 0x40 else value), i
+
+
+# wasm-opt cuts the data into thousands of segments around runs of zeros;
+# their headers (offsets) compress badly, the zeros between them very well.
+# One active segment over the whole span writes the same memory.
+def one_data_segment(wasm):
+    out, i = bytearray(wasm[:8]), 8
+    while i < len(wasm):
+        section = wasm[i]
+        size, j = leb(wasm, i + 1)
+        end = j + size
+        if section == 11:
+            count, j = leb(wasm, j)
+            segments = []
+            for _ in range(count):
+                flags, j = leb(wasm, j)
+                if flags != 0 or wasm[j] != 0x41:
+                    return wasm  # only plain active segments at constant offsets are merged
+                offset, j = sleb(wasm, j + 1)
+                j += 1  # end
+                n, j = leb(wasm, j)
+                segments.append((offset, wasm[j:j + n]))
+                j += n
+            if segments:
+                low = min(o for o, _ in segments)
+                memory = bytearray(max(o + len(b) for o, b in segments) - low)
+                for o, b in segments:
+                    memory[o - low:o - low + len(b)] = b
+                body = leb_bytes(1) + b"\0\x41" + sleb_bytes(low) + b"\x0b" + leb_bytes(len(memory)) + bytes(memory)
+                out += bytes([11]) + leb_bytes(len(body)) + body
+            else:
+                out += wasm[i:end]
+        elif section == 12:
+            out += bytes([12]) + leb_bytes(1) + leb_bytes(1)  # the data count, when there is one
+        else:
+            out += wasm[i:end]
+        i = end
+    return bytes(out)
 
 
 def leb(data, i):
@@ -131,6 +196,9 @@ def split_core(core_wasm, symbols, reader_functions, outdir, wasm_opt, wasm_spli
         for line in f:
             index, _, name = line.rstrip("\n").partition(":")
             if name in wanted:
+                # Its first call must bring the extra module, which carries the pictures.
+                if "ApartPictures" in name:
+                    sys.exit("bundle.py: %s must stay out of pelmorat.wasm: drop it from %s" % (name, reader_functions))
                 keep.add(int(index))
     with tempfile.TemporaryDirectory() as tmp:
         # Binaryen names a module's unnamed functions by their index among the defined ones.
@@ -170,10 +238,10 @@ def main():
     with open(out_js, "w", encoding="utf-8", newline="\n") as f:
         f.write(host.replace("/*@BLANK@*/", blank).replace("/*@CORE@*/", factory))
     minify(host_js, out_js)
-    wasm_split, reader_functions, help_bmp = sys.argv[7:10]
+    wasm_split, reader_functions, apart_pictures = sys.argv[7:10]
     wasm, extra = split_core(core_wasm, core_js + ".symbols", reader_functions, outdir, wasm_opt, wasm_split)
-    with open(help_bmp, "rb") as f:
-        extra += custom_section("pelmorat-help", f.read())
+    with open(apart_pictures, "rb") as f:
+        extra += custom_section("pelmorat-pictures", f.read())
     with open(os.path.join(outdir, "pelmorat-extra.wasm"), "wb") as f:
         f.write(extra)
     with open(os.path.join(outdir, "pelmorat-wasm.js"), "w", encoding="ascii", newline="\n") as f:

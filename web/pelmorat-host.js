@@ -151,17 +151,18 @@
     return out;
   }
 
-  // The module brings the help picture too (a custom section), for the core's place of it.
+  // The module brings the pictures only the editor shows too (a custom
+  // section), for the core's place of them.
   function extraLoaded(instance, module) {
     if (extra.instance) return;
     extra.instance = instance;
     stats.extra = performance.now();
-    var help = WebAssembly.Module.customSections(module, 'pelmorat-help')[0];
-    if (!help) return;
+    var pictures = WebAssembly.Module.customSections(module, 'pelmorat-pictures')[0];
+    if (!pictures) return;
     var size = M._malloc(4);
     try {
-      var at = M._pel_help_picture(size);
-      M.HEAPU8.set(new Uint8Array(help, 0, Math.min(help.byteLength, M.HEAP32[size >> 2])), at);
+      var at = M._pel_apart_pictures(size);
+      M.HEAPU8.set(new Uint8Array(pictures, 0, Math.min(pictures.byteLength, M.HEAP32[size >> 2])), at);
     } finally { M._free(size); }
   }
 

@@ -45,11 +45,12 @@ function media() {
   return Buffer.from(arrays.flatMap((m) => m[1].split(',').filter((v) => v.trim()).map(Number)));
 }
 
-// The pictures in pelmorat.wasm: all but the help picture, which comes with pelmorat-extra.wasm.
+// The pictures in pelmorat.wasm as the web build stores them (web/src/WebPictureFiles.cpp);
+// those only the editor shows come with pelmorat-extra.wasm.
 function pictures() {
-  const dir = path.join(ROOT, 'src/resources/pictures');
-  if (!fs.existsSync(dir)) return Buffer.alloc(0);
-  return Buffer.concat(fs.readdirSync(dir).filter((f) => f !== 'help.bmp').sort().map((f) => fs.readFileSync(path.join(dir, f))));
+  const text = fs.readFileSync(path.join(ROOT, 'web/src/WebPictureFiles.cpp'), 'utf8');
+  const arrays = [...text.matchAll(/const uint8_t \w+\[\d+\] = \{([^}]*)\}/g)];
+  return Buffer.from(arrays.flatMap((m) => m[1].split(',').filter((v) => v.trim()).map(Number)));
 }
 
 async function bytes() {
