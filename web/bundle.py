@@ -108,7 +108,7 @@ def one_data_segment(wasm):
             else:
                 out += wasm[i:end]
         elif section == 12:
-            out += bytes([12]) + leb_bytes(1) + leb_bytes(1)  # the data count, when there is one
+            return wasm  # a data count (bulk memory): the segments stay as they are
         else:
             out += wasm[i:end]
         i = end
