@@ -55,18 +55,10 @@ def optimised_wasm(core_wasm, out_wasm, wasm_opt):
     return wasm
 
 
-def sleb_bytes(value):
-    out = bytearray()
-    while True:
-        b = value & 0x7F
-        value >>= 7
-        if (value == 0 and not b & 0x40) or (value == -1 and b & 0x40):
-            out.append(b)
-            return bytes(out)
-        out.append(b | 0x80)
+# ---------------------------------------------------------------- the wasm format
 
-
-def sleb(data, i):
+# A LEB128 number at data[i]: its value and the index after it.
+def leb(data, i, signed=False):
     value = shift = 0
     while True:
         b = data[i]
@@ -74,115 +66,101 @@ def sleb(data, i):
         value |= (b & 0x7F) << shift
         shift += 7
         if not b & 0x80:
-            return (value - (1 << shift) if b & 0x40 else value), i
+            return (value - (1 << shift) if signed and b & 0x40 else value), i
+
+
+def leb_bytes(value, signed=False):
+    out = bytearray()
+    while True:
+        b = value & 0x7F
+        value >>= 7
+        done = (value == 0 and not b & 0x40) or (value == -1 and b & 0x40) if signed else value == 0
+        if done:
+            out.append(b)
+            return bytes(out)
+        out.append(b | 0x80)
+
+
+# The module's sections: (id, where its header starts, where its contents start, where it ends).
+def sections(wasm):
+    i = 8
+    while i < len(wasm):
+        size, start = leb(wasm, i + 1)
+        yield wasm[i], i, start, start + size
+        i = start + size
+
+
+def custom_section(name, payload):
+    body = leb_bytes(len(name)) + name.encode("ascii") + payload
+    return b"\0" + leb_bytes(len(body)) + body
 
 
 # wasm-opt cuts the data into thousands of segments around runs of zeros;
 # their headers (offsets) compress badly, the zeros between them very well.
 # One active segment over the whole span writes the same memory.
 def one_data_segment(wasm):
-    out, i = bytearray(wasm[:8]), 8
-    while i < len(wasm):
-        section = wasm[i]
-        size, j = leb(wasm, i + 1)
-        end = j + size
-        if section == 11:
-            count, j = leb(wasm, j)
-            segments = []
-            for _ in range(count):
-                flags, j = leb(wasm, j)
-                if flags != 0 or wasm[j] != 0x41:
-                    return wasm  # only plain active segments at constant offsets are merged
-                offset, j = sleb(wasm, j + 1)
-                j += 1  # end
-                n, j = leb(wasm, j)
-                segments.append((offset, wasm[j:j + n]))
-                j += n
-            if segments:
-                low = min(o for o, _ in segments)
-                memory = bytearray(max(o + len(b) for o, b in segments) - low)
-                for o, b in segments:
-                    memory[o - low:o - low + len(b)] = b
-                body = leb_bytes(1) + b"\0\x41" + sleb_bytes(low) + b"\x0b" + leb_bytes(len(memory)) + bytes(memory)
-                out += bytes([11]) + leb_bytes(len(body)) + body
-            else:
-                out += wasm[i:end]
-        elif section == 12:
+    out = bytearray(wasm[:8])
+    for section, header, start, end in sections(wasm):
+        if section == 12:
             return wasm  # a data count (bulk memory): the segments stay as they are
-        else:
-            out += wasm[i:end]
-        i = end
+        if section != 11:
+            out += wasm[header:end]
+            continue
+        count, j = leb(wasm, start)
+        segments = []
+        for _ in range(count):
+            flags, j = leb(wasm, j)
+            if flags != 0 or wasm[j] != 0x41:
+                return wasm  # only plain active segments at constant offsets are merged
+            offset, j = leb(wasm, j + 1, signed=True)
+            n, j = leb(wasm, j + 1)  # past the end of the offset's expression
+            segments.append((offset, wasm[j:j + n]))
+            j += n
+        if not segments:
+            return wasm
+        low = min(o for o, _ in segments)
+        memory = bytearray(max(o + len(b) for o, b in segments) - low)
+        for o, b in segments:
+            memory[o - low:o - low + len(b)] = b
+        body = leb_bytes(1) + b"\0\x41" + leb_bytes(low, signed=True) + b"\x0b" + leb_bytes(len(memory)) + memory
+        out += bytes([11]) + leb_bytes(len(body)) + body
     return bytes(out)
-
-
-def leb(data, i):
-    value = shift = 0
-    while True:
-        b = data[i]
-        i += 1
-        value |= (b & 0x7F) << shift
-        shift += 7
-        if not b & 0x80:
-            return value, i
 
 
 # The module's count of imported functions and the indices of its exported ones.
 def imports_and_exports(wasm):
-    imported, exported, i = 0, set(), 8
-    while i < len(wasm):
-        section = wasm[i]
-        size, i = leb(wasm, i + 1)
-        end, j = i + size, i
-        if section in (2, 7):
-            count, j = leb(wasm, j)
-            for _ in range(count):
-                if section == 2:
-                    n, j = leb(wasm, j)
-                    j += n
+    def past_limits(j):
+        flags, j = leb(wasm, j)
+        _, j = leb(wasm, j)
+        return leb(wasm, j)[1] if flags & 1 else j
+
+    imported, exported = 0, set()
+    for section, _, start, _ in sections(wasm):
+        if section not in (2, 7):
+            continue
+        count, j = leb(wasm, start)
+        for _ in range(count):
+            for _ in range(2 if section == 2 else 1):  # module and field names, or the export's name
                 n, j = leb(wasm, j)
                 j += n
-                kind = wasm[j]
-                j += 1
-                if section == 7:
-                    index, j = leb(wasm, j)
-                    if kind == 0:
-                        exported.add(index)
-                elif kind == 0:
-                    _, j = leb(wasm, j)
-                    imported += 1
-                elif kind == 1:
-                    j += 1
-                    flags, j = leb(wasm, j)
-                    _, j = leb(wasm, j)
-                    if flags & 1:
-                        _, j = leb(wasm, j)
-                elif kind == 2:
-                    flags, j = leb(wasm, j)
-                    _, j = leb(wasm, j)
-                    if flags & 1:
-                        _, j = leb(wasm, j)
-                elif kind == 3:
-                    j += 2
-                elif kind == 4:
-                    j += 1
-                    _, j = leb(wasm, j)
-        i = end
+            kind = wasm[j]
+            j += 1
+            if section == 7:
+                index, j = leb(wasm, j)
+                if kind == 0:
+                    exported.add(index)
+            elif kind == 0:  # function: its type
+                j = leb(wasm, j)[1]
+                imported += 1
+            elif kind == 1:  # table: its element type and limits
+                j = past_limits(j + 1)
+            elif kind == 2:  # memory
+                j = past_limits(j)
+            elif kind == 3:  # global: its type and mutability
+                j += 2
+            elif kind == 4:  # tag: its attribute and type
+                j = leb(wasm, j + 1)[1]
     return imported, exported
-
-
-def leb_bytes(value):
-    out = bytearray()
-    while True:
-        b = value & 0x7F
-        value >>= 7
-        out.append(b | (0x80 if value else 0))
-        if not value:
-            return bytes(out)
-
-
-def custom_section(name, payload):
-    body = leb_bytes(len(name)) + name.encode("ascii") + payload
-    return b"\0" + leb_bytes(len(body)) + body
 
 
 # Splits core_wasm into the reader's part and the rest; their bytes, optimised.

@@ -38,20 +38,16 @@ function sections(wasm) {
   return out;
 }
 
-function media() {
-  // The media as the web build stores them (web/src/WebMedia.cpp), gzipped alone.
-  const text = fs.readFileSync(path.join(ROOT, 'web/src/WebMedia.cpp'), 'utf8');
+// The bytes of the arrays a generated source of the web build stores, to be gzipped alone.
+function storedArrays(file) {
+  const text = fs.readFileSync(path.join(ROOT, file), 'utf8');
   const arrays = [...text.matchAll(/const uint8_t \w+\[\d+\] = \{([^}]*)\}/g)];
   return Buffer.from(arrays.flatMap((m) => m[1].split(',').filter((v) => v.trim()).map(Number)));
 }
 
-// The pictures in pelmorat.wasm as the web build stores them (web/src/WebPictureFiles.cpp);
-// those only the editor shows come with pelmorat-extra.wasm.
-function pictures() {
-  const text = fs.readFileSync(path.join(ROOT, 'web/src/WebPictureFiles.cpp'), 'utf8');
-  const arrays = [...text.matchAll(/const uint8_t \w+\[\d+\] = \{([^}]*)\}/g)];
-  return Buffer.from(arrays.flatMap((m) => m[1].split(',').filter((v) => v.trim()).map(Number)));
-}
+const media = () => storedArrays('web/src/WebMedia.cpp');
+// Those only the editor shows come with pelmorat-extra.wasm, not in these arrays.
+const pictures = () => storedArrays('web/src/WebPictureFiles.cpp');
 
 async function bytes() {
   const js = fs.readFileSync(path.join(WEB, 'pelmorat.js'));

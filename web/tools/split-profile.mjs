@@ -54,12 +54,18 @@ async function profile(page) {
 const demo = fs.readFileSync(path.join(ROOT, 'web/demo/index.html'), 'utf8')
   .replace('../../build/web/pelmorat.js', '/web/pelmorat.js');
 
-async function desk(server) {
-  const browser = await launch();
+// The demo page in a browser of its own, with its instance kept for the profile.
+async function openDemo(server, name, options) {
+  const browser = await launch(options);
   const page = await browser.context.newPage();
   await page.addInitScript(keepInstance);
-  await page.goto(server.page('demo', demo));
+  await page.goto(server.page(name, demo));
   await opened(page, 3);
+  return { browser, page };
+}
+
+async function desk(server) {
+  const { browser, page } = await openDemo(server, 'demo');
   const g = '#game';
   for (const n of ['BtnGoNext', 'BtnGoNext', 'BtnGoPrev', 'BtnGoLast', 'BtnGoFirst', 'BtnGoNext']) await part(page, n, g).click();
   const p = await pointAt(page, 10, 10, g);
@@ -106,11 +112,8 @@ async function desk(server) {
 }
 
 async function phone(server) {
-  const browser = await launch({ dpr: 2, viewport: { width: 390, height: 800 }, hasTouch: true, isMobile: true });
-  const page = await browser.context.newPage();
-  await page.addInitScript(keepInstance);
-  await page.goto(server.page('phone', demo));
-  await opened(page, 3);
+  const { browser, page } = await openDemo(server, 'phone',
+    { dpr: 2, viewport: { width: 390, height: 800 }, hasTouch: true, isMobile: true });
   const g = '#game';
   const p = await pointAt(page, 10, 10, g);
   await page.touchscreen.tap(p.x, p.y);
@@ -149,9 +152,8 @@ const symbols = fs.readFileSync(SYMBOLS, 'utf8').split('\n').filter(Boolean).map
   const at = l.indexOf(':');
   return [Number(l.slice(0, at)), l.slice(at + 1)];
 });
-const imported = Number(execFileSync('node', ['-e',
-  `const m=new WebAssembly.Module(require('fs').readFileSync(${JSON.stringify(CORE)}));` +
-  `console.log(WebAssembly.Module.imports(m).filter(i=>i.kind==='function').length)`], { encoding: 'utf8' }));
+const imported = WebAssembly.Module.imports(new WebAssembly.Module(fs.readFileSync(CORE)))
+  .filter((i) => i.kind === 'function').length;
 const names = symbols.filter(([i]) => i >= imported && kept.has(i - imported)).map(([, n]) => n).sort();
 fs.writeFileSync(OUT, '# Written by web/tools/split-profile.mjs: the core\'s functions kept in pelmorat.wasm.\n' +
   names.join('\n') + '\n');
