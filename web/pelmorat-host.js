@@ -31,6 +31,10 @@
   var controls = {};       // surface handle -> Control
   var forms = {};          // form handle -> FormView
   var parts = {};          // component handle -> Part
+  // The OBJECT elements made into controls. Kept apart from the elements:
+  // a property read on an OBJECT goes through its plugin lookup, which lays
+  // out the whole page first.
+  var upgraded = new WeakSet();
   var timers = {};
   var creating = null;     // the element a new control's surface goes into
   var depth = 0;           // calls into the core under way
@@ -503,41 +507,68 @@
     h[at + 2] = width > 0 ? width : Math.round(face.avg * height);
   }
 
-  // One character drawn black on a clear canvas: its alpha is the coverage.
-  function glyph(namePtr, len, height, width, code, info, coverage, capacity) {
-    var face = faceOf(utf8(namePtr, len)), ctx = glyphCtx();
+  // Characters drawn black on a clear canvas, side by side in one pass: the
+  // alpha of each one's box is its coverage. info takes five numbers a
+  // character (left, top, width, height, advance); the coverage of those
+  // with ink follows one after another when it all fits `capacity`. The
+  // bytes it takes are returned either way.
+  var GLYPH_ROW = 4096;
+
+  function glyphs(namePtr, len, height, width, codes, count, info, coverage, capacity) {
+    var face = faceOf(utf8(namePtr, len)), ctx = glyphCtx(), font = height + 'px ' + face.css;
     var scale = width > 0 ? width / (face.avg * height) : 1;
-    var out = M.HEAP32, at = info >> 2;
-    out[at] = out[at + 1] = out[at + 2] = out[at + 3] = out[at + 4] = 0;
-    if (code < 32 || code === 0x7f) return;
-    var ch = String.fromCodePoint(code), font = height + 'px ' + face.css;
+    var out = M.HEAP32, boxes = [], total = 0;
     if (glyphFont !== font) ctx.font = glyphFont = font;
-    var m = ctx.measureText(ch);
-    out[at + 4] = Math.round(m.width * scale);
-    var left = Math.floor(-m.actualBoundingBoxLeft * scale) - 1;
-    var right = Math.ceil(m.actualBoundingBoxRight * scale) + 1;
-    var top = Math.ceil(m.actualBoundingBoxAscent) + 1;
-    var bottom = Math.ceil(m.actualBoundingBoxDescent) + 1;
-    var w = right - left, h = top + bottom;
-    if (w <= 2 || h <= 2 || !isFinite(w) || !isFinite(h)) return;
-    if (glyphCanvas.width < w || glyphCanvas.height < h) {
-      glyphCanvas.width = Math.max(glyphCanvas.width, w);
-      glyphCanvas.height = Math.max(glyphCanvas.height, h);
-      ctx.font = glyphFont = font;
+    for (var i = 0; i < count; i++) {
+      var code = out[(codes >> 2) + i], at = (info >> 2) + 5 * i;
+      out[at] = out[at + 1] = out[at + 2] = out[at + 3] = out[at + 4] = 0;
+      if (code < 32 || code === 0x7f || code > 0x10ffff) continue;
+      var ch = String.fromCodePoint(code), m = ctx.measureText(ch);
+      out[at + 4] = Math.round(m.width * scale);
+      var left = Math.floor(-m.actualBoundingBoxLeft * scale) - 1;
+      var right = Math.ceil(m.actualBoundingBoxRight * scale) + 1;
+      var top = Math.ceil(m.actualBoundingBoxAscent) + 1;
+      var w = right - left, h = top + Math.ceil(m.actualBoundingBoxDescent) + 1;
+      if (w <= 2 || h <= 2 || !isFinite(w) || !isFinite(h)) continue;
+      out[at] = left;
+      out[at + 1] = top;
+      out[at + 2] = w;
+      out[at + 3] = h;
+      boxes.push({ ch: ch, left: left, top: top, w: w, h: h, offset: total });
+      total += w * h;
     }
-    ctx.setTransform(1, 0, 0, 1, 0, 0);
-    ctx.clearRect(0, 0, w, h);
-    ctx.setTransform(scale, 0, 0, 1, -left, top);
-    ctx.fillStyle = '#000';
-    ctx.textBaseline = 'alphabetic';
-    ctx.fillText(ch, 0, 0);
-    out[at] = left;
-    out[at + 1] = top;
-    out[at + 2] = w;
-    out[at + 3] = h;
-    if (w * h > capacity) return;
-    var data = ctx.getImageData(0, 0, w, h).data, heap = M.HEAPU8;
-    for (var i = 0, n = w * h; i < n; i++) heap[coverage + i] = data[i * 4 + 3];
+    if (total > capacity) return total;
+    // Rows of boxes no wider than a canvas likes, each read back once.
+    for (var first = 0; first < boxes.length;) {
+      var last = first, rowW = 0, rowH = 0;
+      while (last < boxes.length && (last === first || rowW + boxes[last].w <= GLYPH_ROW)) {
+        rowW += boxes[last].w;
+        rowH = Math.max(rowH, boxes[last].h);
+        last++;
+      }
+      if (glyphCanvas.width < rowW || glyphCanvas.height < rowH) {
+        glyphCanvas.width = Math.max(glyphCanvas.width, rowW);
+        glyphCanvas.height = Math.max(glyphCanvas.height, rowH);
+        ctx.font = glyphFont = font;
+      }
+      ctx.setTransform(1, 0, 0, 1, 0, 0);
+      ctx.clearRect(0, 0, rowW, rowH);
+      ctx.fillStyle = '#000';
+      ctx.textBaseline = 'alphabetic';
+      for (var b = first, x = 0; b < last; x += boxes[b].w, b++) {
+        ctx.setTransform(scale, 0, 0, 1, x - boxes[b].left, boxes[b].top);
+        ctx.fillText(boxes[b].ch, 0, 0);
+      }
+      var data = ctx.getImageData(0, 0, rowW, rowH).data, heap = M.HEAPU8;
+      for (var g = first, gx = 0; g < last; gx += boxes[g].w, g++) {
+        var box = boxes[g], to = coverage + box.offset;
+        for (var y = 0; y < box.h; y++) {
+          for (var from = (y * rowW + gx) * 4 + 3, e = from + box.w * 4; from < e; from += 4) heap[to++] = data[from];
+        }
+      }
+      first = last;
+    }
+    return total;
   }
 
   // ---------------------------------------------------------------- sound
@@ -1630,8 +1661,8 @@
 
   // An OBJECT of the snippet becomes a live control with its id, size and params.
   function upgrade(obj) {
-    if (!isControlObject(obj) || obj.pelmoratDone) return null;
-    obj.pelmoratDone = true;
+    if (upgraded.has(obj) || !isControlObject(obj)) return null;
+    upgraded.add(obj);
     var params = {};
     for (var child = obj.firstElementChild; child; child = child.nextElementSibling) {
       if (child.tagName !== 'PARAM') continue;
@@ -2011,7 +2042,7 @@
   var host = {
     formOpen: formOpen, formClose: formClose, model: model, pixels: pixels, invalidate: invalidate, cursor: cursor,
     messageBox: messageBox, modal: modal, openFile: openFile, takeFile: takeFile, event: event, sound: sound,
-    timer: timer, fontMetrics: fontMetrics, glyph: glyph, canWait: canWait, wait: wait
+    timer: timer, fontMetrics: fontMetrics, glyphs: glyphs, canWait: canWait, wait: wait
   };
 
   // ---------------------------------------------------------------- the page
@@ -2041,7 +2072,7 @@
 
   // A control taken out of the page (and not put back at once) is freed.
   function released(node) {
-    if (node.nodeType !== 1) return;
+    if (upgraded.has(node) || node.nodeType !== 1) return;
     Object.keys(controls).forEach(function (h) {
       var c = controls[h];
       if (c.element !== node && !node.contains(c.element)) return;

@@ -42,8 +42,10 @@ void pel_js_timer(int32_t id, int32_t interval, int32_t enabled);
 
 // Fonts through the browser's canvas: metrics = ascent, descent, average width.
 void pel_js_font_metrics(const char* name, int32_t len, int32_t height, int32_t width, int32_t* metrics);
-// One glyph: info = left, top, width, height, advance; coverage bytes when
-// width * height fits `capacity`, else only the info (the caller retries).
-void pel_js_glyph(const char* name, int32_t len, int32_t height, int32_t width, int32_t codepoint, int32_t* info,
-                  uint8_t* coverage, int32_t capacity);
+// Glyphs of `count` code points drawn in one pass: info = left, top, width,
+// height, advance of each; their coverage bytes one after another when they
+// fit `capacity`. Returns the bytes the coverage takes (the caller retries
+// with room when that is more than it gave).
+int32_t pel_js_glyphs(const char* name, int32_t len, int32_t height, int32_t width, const int32_t* codes,
+                      int32_t count, int32_t* info, uint8_t* coverage, int32_t capacity);
 }

@@ -15,6 +15,19 @@ constexpr size_t kMaxGlyphs = 20000;
 constexpr size_t kMaxBytes = 32u << 20;
 constexpr int kMaxPixelSize = 2048;
 
+// A character missing from the cache brings the rest of its kind in the same
+// pass: a board's numbers and coordinates want them soon after. Not for big
+// text, whose masks are large and rarely of a kind.
+constexpr size_t kKindRoom = 62;
+constexpr int kMaxKindHeight = 64;
+
+std::string_view KindOf(char32_t c) {
+  if (c >= U'0' && c <= U'9') return "0123456789";
+  if (c >= U'A' && c <= U'Z') return "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  if (c >= U'a' && c <= U'z') return "abcdefghijklmnopqrstuvwxyz";
+  return {};
+}
+
 bool HasDoubleByte(std::string_view text) {
   return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<uint8_t>(c) >= 0x80; });
 }
@@ -44,32 +57,37 @@ const GlyphLineMetrics& WebGlyphs::FaceMetrics(const std::string& face, int heig
   return metrics_[key] = GlyphLineMetrics{m[0], m[1], m[2]};
 }
 
-const GlyphMask& WebGlyphs::Glyph(const std::string& face, int height, int width, char32_t code) {
-  Key key{face, height, width, code};
-  if (auto it = glyphs_.find(key); it != glyphs_.end()) return *it->second;
-  auto mask = std::make_unique<GlyphMask>();
-  int32_t info[5] = {0, 0, 0, 0, 0};
-  const auto name = static_cast<int32_t>(face.size());
-  const auto cp = static_cast<int32_t>(code);
-  pel_js_glyph(face.data(), name, height, width, cp, info, scratch_.data(), static_cast<int32_t>(scratch_.size()));
-  size_t size = static_cast<size_t>(std::max(0, info[2])) * static_cast<size_t>(std::max(0, info[3]));
-  if (size > scratch_.size()) {
-    scratch_.resize(size);
-    pel_js_glyph(face.data(), name, height, width, cp, info, scratch_.data(), static_cast<int32_t>(scratch_.size()));
-    size = std::min(size, static_cast<size_t>(std::max(0, info[2])) * static_cast<size_t>(std::max(0, info[3])));
+void WebGlyphs::Fetch(const std::string& face, int height, int width, const std::vector<int32_t>& codes) {
+  const auto count = static_cast<int32_t>(codes.size());
+  std::vector<int32_t> info(codes.size() * 5);
+  const auto draw = [&] {
+    return pel_js_glyphs(face.data(), static_cast<int32_t>(face.size()), height, width, codes.data(), count,
+                         info.data(), scratch_.data(), static_cast<int32_t>(scratch_.size()));
+  };
+  auto need = static_cast<size_t>(std::max(0, draw()));
+  if (need > scratch_.size()) {
+    scratch_.resize(need);
+    need = static_cast<size_t>(std::max(0, draw()));
   }
-  mask->Left = info[0];
-  mask->Top = info[1];
-  mask->Advance = info[4];
-  if (size > 0) {
-    mask->Width = info[2];
-    mask->Height = info[3];
-    mask->Coverage.assign(scratch_.begin(), scratch_.begin() + static_cast<ptrdiff_t>(size));
+  const bool drawn = need <= scratch_.size();
+  size_t offset = 0;
+  for (size_t i = 0; i < codes.size(); ++i) {
+    const int32_t* g = &info[i * 5];
+    auto mask = std::make_unique<GlyphMask>();
+    mask->Left = g[0];
+    mask->Top = g[1];
+    mask->Advance = g[4];
+    const size_t size = static_cast<size_t>(std::max(0, g[2])) * static_cast<size_t>(std::max(0, g[3]));
+    if (drawn && size > 0 && offset + size <= need) {
+      mask->Width = g[2];
+      mask->Height = g[3];
+      const auto from = scratch_.begin() + static_cast<ptrdiff_t>(offset);
+      mask->Coverage.assign(from, from + static_cast<ptrdiff_t>(size));
+    }
+    offset += size;
+    bytes_ += mask->Coverage.size() + sizeof(GlyphMask);
+    glyphs_.emplace(Key{face, height, width, static_cast<char32_t>(codes[i])}, std::move(mask));
   }
-  bytes_ += size + sizeof(GlyphMask);
-  const GlyphMask& result = *mask;
-  glyphs_.emplace(std::move(key), std::move(mask));
-  return result;
 }
 
 GlyphLineMetrics WebGlyphs::Metrics(const GlyphFont& font, std::string_view text) {
@@ -86,16 +104,36 @@ void WebGlyphs::Layout(const GlyphFont& font, std::string_view text, GlyphRun& r
   const std::string face = FaceFor(font, text);
   run.Metrics = FaceMetrics(face, height, width);
   // Masks handed out before stay valid until this call; a full cache starts over.
-  if (glyphs_.size() + text.size() > kMaxGlyphs || bytes_ > kMaxBytes) {
+  if (glyphs_.size() + text.size() + kKindRoom > kMaxGlyphs || bytes_ > kMaxBytes) {
     glyphs_.clear();
     bytes_ = 0;
   }
-  run.Glyphs.reserve(text.size());
-  int pen = 0;
-  size_t pos = 0;
-  while (pos < text.size()) {
+  // The text's characters, and those the page is to draw: the missing ones
+  // and the rest of their kind.
+  std::vector<char32_t> codes;
+  std::vector<int32_t> missing;
+  Key key{face, height, width, 0};
+  const auto want = [&](char32_t c) {
+    key.Code = c;
+    const auto code = static_cast<int32_t>(c);
+    if (!glyphs_.contains(key) && std::find(missing.begin(), missing.end(), code) == missing.end())
+      missing.push_back(code);
+  };
+  for (size_t pos = 0; pos < text.size();) {
     const char32_t c = Cp949DecodeNext(text, pos);
-    const GlyphMask& mask = Glyph(face, height, width, c);
+    codes.push_back(c);
+    key.Code = c;
+    if (glyphs_.contains(key)) continue;
+    const std::string_view kind = height <= kMaxKindHeight ? KindOf(c) : std::string_view{};
+    if (kind.empty()) want(c);
+    for (const char k : kind) want(static_cast<char32_t>(k));
+  }
+  if (!missing.empty()) Fetch(face, height, width, missing);
+  run.Glyphs.reserve(codes.size());
+  int pen = 0;
+  for (const char32_t c : codes) {
+    key.Code = c;
+    const GlyphMask& mask = *glyphs_.find(key)->second;
     run.Glyphs.push_back({pen, &mask});
     pen += mask.Advance;
   }

@@ -1,10 +1,12 @@
 #pragma once
-// Glyphs from the browser's own fonts: the page draws each character once on
-// a canvas and hands back its coverage; the masks are kept here.
+// Glyphs from the browser's own fonts: the page draws the characters on a
+// canvas, several in one pass, and hands back their coverage; the masks are
+// kept here.
 
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/Glyphs.h"
 
@@ -26,7 +28,7 @@ class WebGlyphs final : public Glyphs {
   struct KeyHash {
     size_t operator()(const Key& k) const;
   };
-  const GlyphMask& Glyph(const std::string& face, int height, int width, char32_t code);
+  void Fetch(const std::string& face, int height, int width, const std::vector<int32_t>& codes);
   const GlyphLineMetrics& FaceMetrics(const std::string& face, int height, int width);
 
   std::unordered_map<Key, std::unique_ptr<GlyphMask>, KeyHash> glyphs_;

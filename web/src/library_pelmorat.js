@@ -58,7 +58,7 @@ mergeInto(LibraryManager.library, {
   pel_js_font_metrics: function (name, len, height, width, metrics) {
     Module['host']['fontMetrics'](name, len, height, width, metrics);
   },
-  pel_js_glyph: function (name, len, height, width, code, info, coverage, capacity) {
-    Module['host']['glyph'](name, len, height, width, code, info, coverage, capacity);
+  pel_js_glyphs: function (name, len, height, width, codes, count, info, coverage, capacity) {
+    return Module['host']['glyphs'](name, len, height, width, codes, count, info, coverage, capacity);
   },
 });
