@@ -4,7 +4,8 @@
 //  - the Asyncify build that engines without JSPI load instead of the core;
 //  - the time from the script's bytes being available to the first painted
 //    board of a 300-move game in headless chromium (median of several loads),
-//    for a served page and for one opened from disk, with the machine's load.
+//    for a served page and for one opened from disk, with the machine's load,
+//    beside the floor of the same browser fetching and compiling the wasm alone.
 // --bytes-only skips the browser.
 import fs from 'node:fs';
 import os from 'node:os';
@@ -90,7 +91,12 @@ async function bytes() {
 }
 
 // A page opened from disk carries the wasm as base64 (pelmorat-wasm.js); a
-// served page fetches pelmorat.wasm. Both pages hold the control's script inline.
+// served page fetches pelmorat.wasm. Both pages hold the control's script
+// inline. Each load is in a browser of its own, as a reader's first visit.
+// "painted" is when the core's pixels are in the board's canvas; "on screen"
+// is after the frame that shows them (the page's layout included).
+// The floor is a page that only fetches and compiles pelmorat.wasm: what the
+// browser and this machine take before any of the control's own work.
 async function firstBoard(runs, served) {
   const { chromium } = await import('playwright-core');
   const { execFileSync } = await import('node:child_process');
@@ -105,13 +111,23 @@ async function firstBoard(runs, served) {
   const snippet = execFileSync(tavolin, ['snippet', path.join(tmp, 'game.sgf')], { encoding: 'utf8' });
   const wasm64 = served ? '' : `<script>${fs.readFileSync(path.join(WEB, 'pelmorat-wasm.js'), 'utf8')}</script>`;
   const js = fs.readFileSync(path.join(WEB, 'pelmorat.js'), 'utf8');
+  const onScreen = '(function f() { requestAnimationFrame(function () { var w = window.PelmoratWeb;' +
+    ' if (w && w.stats.firstPaint) setTimeout(function () { window.shown = performance.now(); }, 0); else f(); }); })();';
   const html = `<!DOCTYPE html><meta charset="utf-8">${wasm64}` +
-    `<script>window.t0 = performance.now();</script><script>${js.replace(/<\/script/g, '<\\/script')}</script>` +
+    `<script>window.t0 = performance.now();${onScreen}</script><script>${js.replace(/<\/script/g, '<\\/script')}</script>` +
     `<body>${snippet}`;
   fs.writeFileSync(path.join(tmp, 'page.html'), html);
-  let url = 'file://' + path.join(tmp, 'page.html'), server = null;
+  // From disk the bytes come as the page's own do: base64 in a script before the timing starts.
+  const floor = '<!DOCTYPE html>' + (served ? '<script>window.t0 = performance.now();' +
+    "WebAssembly.compileStreaming(fetch('pelmorat.wasm'))"
+    : `<script>window.W = "${fs.readFileSync(path.join(WEB, 'pelmorat.wasm')).toString('base64')}";</script>` +
+      '<script>window.t0 = performance.now();WebAssembly.compile(Uint8Array.fromBase64(window.W))') +
+    '.then(function () { window.compiled = performance.now(); });</script>';
+  fs.writeFileSync(path.join(tmp, 'floor.html'), floor);
+  let base = 'file://' + tmp + '/', server = null;
   if (served) {
     const files = { '/page.html': ['text/html; charset=utf-8', path.join(tmp, 'page.html')],
+      '/floor.html': ['text/html; charset=utf-8', path.join(tmp, 'floor.html')],
       '/pelmorat.wasm': ['application/wasm', path.join(WEB, 'pelmorat.wasm')] };
     server = http.createServer((req, res) => {
       const f = files[new URL(req.url, 'http://localhost').pathname];
@@ -120,11 +136,9 @@ async function firstBoard(runs, served) {
       res.end(fs.readFileSync(f[1]));
     });
     await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-    url = `http://127.0.0.1:${server.address().port}/page.html`;
+    base = `http://127.0.0.1:${server.address().port}/`;
   }
-  const times = [];
-  let moves = 0;
-  for (let i = 0; i < runs; i++) {
+  const load = async (file, done, read) => {
     const profile = fs.mkdtempSync(path.join(tmp, 'profile-'));
     const context = await chromium.launchPersistentContext(profile, {
       executablePath: '/usr/bin/chromium', headless: true,
@@ -132,25 +146,37 @@ async function firstBoard(runs, served) {
         '--disable-component-update', '--disable-sync'],
     });
     const page = await context.newPage();
-    await page.goto(url);
-    await page.waitForFunction(() => window.PelmoratWeb && window.PelmoratWeb.stats.firstPaint > 0);
-    const r = await page.evaluate(() => {
+    await page.goto(base + file);
+    await page.waitForFunction(done);
+    const r = await page.evaluate(read);
+    await context.close();
+    return r;
+  };
+  const painted = [], shown = [], floors = [];
+  let moves = 0;
+  for (let i = 0; i < runs; i++) {
+    const r = await load('page.html', () => window.shown > 0, () => {
       const s = window.PelmoratWeb.stats, t0 = window.t0, at = (t) => Math.round((t - t0) * 10) / 10;
-      return { ms: s.firstPaint - t0, moves: window.PelmoratWeb.boardInfo()[0].orderNum,
+      return { painted: s.firstPaint - t0, shown: window.shown - t0, moves: window.PelmoratWeb.boardInfo()[0].orderNum,
         steps: { script: at(s.scriptStart), bytes: at(s.wasmBytes), instantiated: at(s.instantiated),
-          codePage: at(s.codePage), created: at(s.created), restored: at(s.restored), painted: at(s.firstPaint) } };
+          codePage: at(s.codePage), created: at(s.created), restored: at(s.restored), painted: at(s.firstPaint),
+          shown: at(window.shown) } };
     });
     if (process.argv.includes('--steps')) console.log(JSON.stringify(r.steps));
-    times.push(r.ms);
+    painted.push(r.painted);
+    shown.push(r.shown);
     moves = r.moves;
-    await context.close();
+    floors.push(await load('floor.html', () => window.compiled > 0, () => window.compiled - window.t0));
   }
   if (server) server.close();
   fs.rmSync(tmp, { recursive: true, force: true });
-  times.sort((a, b) => a - b);
-  console.log(`first painted board of a ${moves}-move game, ${served ? 'served page' : 'page opened from disk'}: median ${times[times.length >> 1].toFixed(1)} ms, ` +
-    `best ${times[0].toFixed(1)} ms, worst ${times[times.length - 1].toFixed(1)} ms over ${runs} loads ` +
-    `(load average ${os.loadavg()[0].toFixed(1)} on ${os.cpus().length} cores)`);
+  const median = (a) => a.sort((x, y) => x - y)[a.length >> 1];
+  const range = (a) => `median ${median(a).toFixed(1)} ms (best ${a[0].toFixed(1)}, worst ${a[a.length - 1].toFixed(1)})`;
+  console.log(`first board of a ${moves}-move game, ${served ? 'served page' : 'page opened from disk'}, ${runs} loads ` +
+    `(load average ${os.loadavg()[0].toFixed(1)} on ${os.cpus().length} cores):`);
+  console.log(`  painted    ${range(painted)}`);
+  console.log(`  on screen  ${range(shown)}`);
+  console.log(`  floor      ${range(floors)}: ${served ? 'fetching and compiling' : 'decoding and compiling'} pelmorat.wasm alone`);
 }
 
 const total = await bytes();
