@@ -34,6 +34,10 @@ import tempfile
 
 # The features Emscripten's modules use; wasm-opt assumes none by default.
 FEATURES = ["--enable-mutable-globals", "--enable-sign-ext", "--enable-exception-handling"]
+# Functions up to this size are inlined wherever they are called: -Oz keeps
+# the core's accessors out of line, and inlining them makes it smaller still
+# (0.7 KB gzipped at 5; more grows it) and runs fewer calls.
+INLINING = "--always-inline-max-function-size=5"
 
 
 def minify(host_js, path):
@@ -46,7 +50,7 @@ def minify(host_js, path):
 # Writes the core to out_wasm, optimised once more and with its data in one
 # segment; its bytes.
 def optimised_wasm(core_wasm, out_wasm, wasm_opt):
-    if subprocess.call([wasm_opt, "-Oz", *FEATURES, core_wasm, "-o", out_wasm]) != 0:
+    if subprocess.call([wasm_opt, "-Oz", *FEATURES, INLINING, core_wasm, "-o", out_wasm]) != 0:
         sys.exit("bundle.py: wasm-opt failed")
     with open(out_wasm, "rb") as f:
         wasm = one_data_segment(f.read())

@@ -1,3 +1,4 @@
+//# allFunctionsCalledOnLoad
 /* Pelmorat web control: every <OBJECT classid="clsid:7A41C2E5-3D5B-4E8F-9C16-B2F05D8A4E60">
  * on the page becomes a live control (the core in WebAssembly, its forms as
  * DOM elements, its board on a canvas). Plain script: add it to the page. */
