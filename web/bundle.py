@@ -34,9 +34,10 @@ import tempfile
 
 # The features Emscripten's modules use; wasm-opt assumes none by default.
 FEATURES = ["--enable-mutable-globals", "--enable-sign-ext", "--enable-exception-handling"]
-# Functions up to this size are inlined wherever they are called: -Oz keeps
-# the core's accessors out of line, and inlining them makes it smaller still
-# (0.7 KB gzipped at 5; more grows it) and runs fewer calls.
+# Functions up to this size (in Binaryen's measure) are inlined wherever they
+# are called: -Oz keeps the core's accessors out of line, and inlining them
+# makes it smaller still (0.7 KB gzipped at 5; more grows it) and runs fewer
+# calls.
 INLINING = "--always-inline-max-function-size=5"
 
 

@@ -6,13 +6,45 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <vector>
+#include <memory>
+#include <utility>
 
 #include "platform/Color.h"
 
 namespace pel {
 
 enum class PixelFormat : uint8_t { pf16bit, pf24bit, pf32bit };
+
+namespace detail {
+
+// A bitmap's bytes, allocated and zeroed in one go: a vector sets them one by
+// one where the optimiser keeps each element's construction out of line (the
+// web build), which made the pictures' allocation a large part of the start.
+class PixelBytes {
+ public:
+  PixelBytes() = default;
+  explicit PixelBytes(size_t size) : bytes_(size > 0 ? new uint8_t[size]() : nullptr), size_(size) {}
+  PixelBytes(const PixelBytes& other) : PixelBytes(other.size_) {
+    if (size_ > 0) std::memcpy(bytes_.get(), other.bytes_.get(), size_);
+  }
+  PixelBytes(PixelBytes&& other) noexcept : bytes_(std::move(other.bytes_)), size_(std::exchange(other.size_, 0)) {}
+  PixelBytes& operator=(PixelBytes other) noexcept {
+    std::swap(bytes_, other.bytes_);
+    std::swap(size_, other.size_);
+    return *this;
+  }
+  uint8_t* data() { return bytes_.get(); }
+  const uint8_t* data() const { return bytes_.get(); }
+  bool operator==(const PixelBytes& other) const {
+    return size_ == other.size_ && (size_ == 0 || std::memcmp(bytes_.get(), other.bytes_.get(), size_) == 0);
+  }
+
+ private:
+  std::unique_ptr<uint8_t[]> bytes_;
+  size_t size_ = 0;
+};
+
+}  // namespace detail
 
 class Bitmap {
  public:
@@ -57,7 +89,7 @@ class Bitmap {
   int width_ = 0;
   int height_ = 0;
   PixelFormat format_ = PixelFormat::pf32bit;
-  std::vector<uint8_t> data_;
+  detail::PixelBytes data_;
 };
 
 namespace detail {

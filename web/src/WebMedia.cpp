@@ -4,7 +4,8 @@
 // stones' rows as differences from the row above.
 #include "resources/EmbeddedMedia.h"
 
-#include <algorithm>
+#include <cstring>
+#include <memory>
 #include <vector>
 
 #include "WebMedia.h"
@@ -3395,44 +3396,49 @@ BlankPicture& Blank() {
   return blank;
 }
 
-void Put16(std::vector<uint8_t>& b, size_t at, uint32_t v) {
+void Put16(uint8_t* b, size_t at, uint32_t v) {
   b[at] = static_cast<uint8_t>(v);
   b[at + 1] = static_cast<uint8_t>(v >> 8);
 }
 
-void Put32(std::vector<uint8_t>& b, size_t at, uint32_t v) {
+void Put32(uint8_t* b, size_t at, uint32_t v) {
   Put16(b, at, v);
   Put16(b, at + 2, v >> 16);
 }
 
 // An uncompressed 8-bit bitmap file (rows bottom-up, each padded to 4 bytes)
-// holding the wood's palette and indices.
+// holding the wood's palette and indices. Built through plain pointers: the
+// page runs this before its first board, in code the engine has not yet
+// optimised.
 const std::vector<uint8_t>& Wood() {
   static const std::vector<uint8_t> file = [] {
     const size_t stride = (kWoodWidth + 3) & ~3;
     const size_t offset = 14 + 40 + sizeof kWoodPalette;
-    std::vector<uint8_t> b(offset + stride * kWoodHeight);
+    const size_t size = offset + stride * kWoodHeight;
+    const std::unique_ptr<uint8_t[]> b(new uint8_t[size]());
     b[0] = 'B';
     b[1] = 'M';
-    Put32(b, 2, static_cast<uint32_t>(b.size()));
-    Put32(b, 10, static_cast<uint32_t>(offset));
-    Put32(b, 14, 40);
-    Put32(b, 18, kWoodWidth);
-    Put32(b, 22, kWoodHeight);
-    Put16(b, 26, 1);
-    Put16(b, 28, 8);
-    Put32(b, 46, kWoodColours);
-    std::copy(std::begin(kWoodPalette), std::end(kWoodPalette), b.begin() + 54);
-    auto at = [&](int x, int y) -> uint8_t& { return b[offset + stride * static_cast<size_t>(kWoodHeight - 1 - y) + x]; };
+    Put32(b.get(), 2, static_cast<uint32_t>(size));
+    Put32(b.get(), 10, static_cast<uint32_t>(offset));
+    Put32(b.get(), 14, 40);
+    Put32(b.get(), 18, kWoodWidth);
+    Put32(b.get(), 22, kWoodHeight);
+    Put16(b.get(), 26, 1);
+    Put16(b.get(), 28, 8);
+    Put32(b.get(), 46, kWoodColours);
+    std::memcpy(b.get() + 54, kWoodPalette, sizeof kWoodPalette);
     const uint8_t* r = kWoodResiduals;
+    // Column by column from the top row, which is the file's last.
     for (int x = 0; x < kWoodWidth; ++x) {
-      for (int y = 0; y < kWoodHeight; ++y) {
-        const int up = y >= 1 ? at(x, y - 1) : 0;
-        const int guess = y >= 2 ? 2 * up - at(x, y - 2) : up;
-        at(x, y) = static_cast<uint8_t>(*r++ + guess);
+      uint8_t* at = b.get() + offset + stride * (kWoodHeight - 1) + x;
+      int up = 0, above = 0;
+      for (int y = 0; y < kWoodHeight; ++y, at -= stride) {
+        const int guess = y >= 2 ? 2 * up - above : up;
+        above = up;
+        up = *at = static_cast<uint8_t>(*r++ + guess);
       }
     }
-    return b;
+    return std::vector<uint8_t>(b.get(), b.get() + size);
   }();
   return file;
 }
@@ -3440,12 +3446,13 @@ const std::vector<uint8_t>& Wood() {
 // A stone's bitmap file from its stored form: each byte of the rows was kept
 // as its difference from the byte above it, which the page's gzip squeezes.
 std::vector<uint8_t> Rows(std::span<const uint8_t> stored) {
-  std::vector<uint8_t> b(stored.begin(), stored.end());
+  std::vector<uint8_t> file(stored.begin(), stored.end());
+  uint8_t* b = file.data();
   const size_t offset = b[10] | b[11] << 8 | b[12] << 16 | static_cast<size_t>(b[13]) << 24;
   const size_t width = b[18] | b[19] << 8, bits = b[28];
   const size_t stride = (width * bits + 31) / 32 * 4;
-  for (size_t k = offset + stride; k < b.size(); ++k) b[k] = static_cast<uint8_t>(b[k] + b[k - stride]);
-  return b;
+  for (size_t k = offset + stride; k < file.size(); ++k) b[k] = static_cast<uint8_t>(b[k] + b[k - stride]);
+  return file;
 }
 
 const std::vector<uint8_t>& Stone(int which) {
