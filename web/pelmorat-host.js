@@ -324,7 +324,7 @@
     if (preload) return preload;
     var build = JSPI ? { factory: PelmoratCore, module: compile(loadWasm()) } : null;
     // The table in a task of its own, once the core's compilation is under way.
-    var codePage = new Promise(function (resolve) { setTimeout(function () { resolve(codePageTable()); }, 0); });
+    var codePage = new Promise(function (resolve) { setTimeout(function () { resolve(codePageText()); }, 0); });
     preload = { build: build, blank: decodeBlank(), codePage: codePage };
     return preload;
   }
@@ -355,31 +355,27 @@
     M._free(out);
   }
 
-  // The browser's decoder knows code page 949 as "euc-kr": it gives the
-  // core's table of double-byte characters, made while the core is still on
-  // its way and copied in at once. A space after each pair keeps the pairs
-  // apart whatever the decoder makes of an unmapped one.
-  function codePageTable() {
-    var n = 126 * 190, bytes = new Uint8Array(n * 3), k = 0, table = new Uint16Array(n);
+  // The browser's decoder knows code page 949 as "euc-kr": it decodes every
+  // lead and trail pair in order while the core is still on its way, and the
+  // core reads its table of double-byte characters out of the text (given as
+  // UTF-8: the page's loops are slow before the engine has warmed to them).
+  function codePageText() {
+    var bytes = new Uint8Array(126 * 190 * 2), k = 0;
     for (var lead = 0x81; lead <= 0xFE; lead++) {
       for (var trail = 0x41; trail <= 0xFE; trail++) {
-        bytes[k++] = lead; bytes[k++] = trail; bytes[k++] = 0x20;
+        bytes[k++] = lead;
+        bytes[k++] = trail;
       }
     }
-    var chars = new TextDecoder('euc-kr').decode(bytes);
-    for (var i = 0, pos = 0; i < n; i++) {
-      var c = chars.charCodeAt(pos);
-      if (chars.charCodeAt(pos + 1) === 0x20 && c !== 0xFFFD) {
-        table[i] = c;
-        pos += 2;
-      } else {
-        pos = chars.indexOf(' ', pos) + 1;
-      }
-    }
-    return table;
+    return utf8Encoder.encode(new TextDecoder('euc-kr').decode(bytes));
   }
 
-  function fillCodePage(table) { M.HEAPU16.set(table, M._pel_cp949_table() >> 1); }
+  function fillCodePage(text) {
+    var p = M._malloc(text.length);
+    M.HEAPU8.set(text, p);
+    M._pel_cp949_decoded(p, text.length);
+    M._free(p);
+  }
 
   // The ornament around the board: the browser's JPEG decoder gives its
   // pixels while the core loads.
@@ -394,19 +390,15 @@
       c.height = bitmap.height;
       var ctx = c.getContext('2d', { willReadFrequently: true });
       ctx.drawImage(bitmap, 0, 0);
-      var rgba = ctx.getImageData(0, 0, c.width, c.height).data, rgb = new Uint8Array(c.width * c.height * 3);
-      for (var i = 0, j = 0; i < rgba.length; i += 4) {
-        rgb[j++] = rgba[i]; rgb[j++] = rgba[i + 1]; rgb[j++] = rgba[i + 2];
-      }
-      return { jpeg: jpeg, rgb: rgb, width: c.width, height: c.height };
+      return { jpeg: jpeg, rgba: ctx.getImageData(0, 0, c.width, c.height).data, width: c.width, height: c.height };
     }).catch(function () { return null; });
   }
 
   function setBlank(blank) {
     if (!blank) return;
-    var p = M._malloc(blank.jpeg.length), q = M._malloc(blank.rgb.length);
+    var p = M._malloc(blank.jpeg.length), q = M._malloc(blank.rgba.length);
     M.HEAPU8.set(blank.jpeg, p);
-    M.HEAPU8.set(blank.rgb, q);
+    M.HEAPU8.set(blank.rgba, q);
     M._pel_set_blank(p, blank.jpeg.length, q, blank.width, blank.height);
     M._free(p);
     M._free(q);

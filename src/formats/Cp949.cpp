@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <utility>
-#include <vector>
 
 namespace pel {
 namespace {
@@ -11,10 +10,12 @@ namespace {
 
 // Every character of the basic plane to its code (0: none), built on first
 // use: most programs only decode. Codes are visited in rising order and the
-// first one kept, should a character ever appear twice.
-const std::vector<uint16_t>& ReverseMap() {
-  static const std::vector<uint16_t> map = [] {
-    std::vector<uint16_t> codes(0x10000);
+// first one kept, should a character ever appear twice. Static storage starts
+// zeroed, which a vector of this size would do one element at a time in the
+// web build.
+const uint16_t* ReverseMap() {
+  static const uint16_t* const map = [] {
+    static uint16_t codes[0x10000];
     for (int lead = kCp949LeadFirst; lead <= kCp949LeadLast; ++lead) {
       for (int trail = kCp949TrailFirst; trail <= kCp949TrailLast; ++trail) {
         const uint16_t u = kCp949Table[(lead - kCp949LeadFirst) * kCp949Trails + (trail - kCp949TrailFirst)];

@@ -86,6 +86,24 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE uint16_t* pel_cp949_table() { return Cp949TableToFill().data(); }
 
+// The double-byte table from the page's decoding (as UTF-8) of every lead and
+// trail pair in order: a pair without a character decodes to U+FFFD, and then
+// to its trail too when that is an ASCII byte, which the decoder gives back.
+EMSCRIPTEN_KEEPALIVE void pel_cp949_decoded(const char* utf8, int32_t len) {
+  constexpr int kFirstTrail = 0x41, kTrails = 190;
+  const std::span<uint16_t> table = Cp949TableToFill();
+  const std::string_view text(utf8, static_cast<size_t>(len));
+  size_t pos = 0;
+  for (size_t i = 0; i < table.size(); ++i) {
+    const char32_t c = Utf8DecodeNext(text, pos);
+    if (c != kReplacementChar) {
+      table[i] = c <= 0xFFFF ? static_cast<uint16_t>(c) : 0;
+    } else if (kFirstTrail + static_cast<int>(i % kTrails) < 0x80) {
+      Utf8DecodeNext(text, pos);
+    }
+  }
+}
+
 EMSCRIPTEN_KEEPALIVE void pel_init(int32_t ratio) {
   SetPixelRatio(ratio);
   InstallWebTimers();
@@ -94,11 +112,17 @@ EMSCRIPTEN_KEEPALIVE void pel_init(int32_t ratio) {
   SetDefaultUiServices(&gUi);
 }
 
-// The ornament as the page's browser decoded it (before the first board).
-EMSCRIPTEN_KEEPALIVE void pel_set_blank(const uint8_t* jpeg, int32_t jpegLen, const uint8_t* rgb, int32_t width,
+// The ornament as the page's browser decoded it (before the first board),
+// four bytes a pixel as the canvas gives them; the alpha goes here, in place.
+EMSCRIPTEN_KEEPALIVE void pel_set_blank(const uint8_t* jpeg, int32_t jpegLen, uint8_t* rgba, int32_t width,
                                         int32_t height) {
-  const auto pixels = static_cast<size_t>(width) * static_cast<size_t>(height) * 3;
-  SetBlankPicture({jpeg, static_cast<size_t>(jpegLen)}, {rgb, pixels}, width, height);
+  const auto pixels = static_cast<size_t>(width) * static_cast<size_t>(height);
+  for (size_t i = 0; i < pixels; ++i) {
+    rgba[3 * i] = rgba[4 * i];
+    rgba[3 * i + 1] = rgba[4 * i + 1];
+    rgba[3 * i + 2] = rgba[4 * i + 2];
+  }
+  SetBlankPicture({jpeg, static_cast<size_t>(jpegLen)}, {rgba, pixels * 3}, width, height);
 }
 
 EMSCRIPTEN_KEEPALIVE void pel_set_ratio(int32_t ratio) { SetPixelRatio(ratio); }
