@@ -5,6 +5,7 @@
 #include <climits>
 #include <vector>
 
+#include "render/Blit.h"
 #include "render/Canvas.h"
 #include "render/GraphicLibrary.h"
 #include "render_canvas_helpers.h"
@@ -408,6 +409,35 @@ TEST(CanvasCopyRect, CopiesClipsAndStretches) {
   c.CopyRect(Rect(0, 3, 6, 4), src, Rect(2, 0, 8, 1));
   EXPECT_EQ(dst.Pixel(1, 3), dst.Quantize(src.Pixel(3, 0)));
   EXPECT_EQ(dst.Pixel(2, 3), clWhite);
+}
+
+// A block copied between any two formats, partly off both bitmaps, holds each
+// source pixel as the destination stores it, and nothing else changes; the
+// spare byte of 32-bit pixels stays zero.
+TEST(CanvasCopyRect, BlockCopyBetweenFormatsKeepsEachPixel) {
+  const PixelFormat formats[] = {PixelFormat::pf16bit, PixelFormat::pf24bit, PixelFormat::pf32bit};
+  for (const PixelFormat from : formats) {
+    for (const PixelFormat to : formats) {
+      SCOPED_TRACE(static_cast<int>(from) * 10 + static_cast<int>(to));
+      Bitmap src(7, 5, from);
+      for (int y = 0; y < 5; ++y) {
+        for (int x = 0; x < 7; ++x) {
+          src.SetPixel(x, y, RGB(static_cast<uint8_t>(37 * x + 3), static_cast<uint8_t>(59 * y + 1),
+                                 static_cast<uint8_t>(x * y * 11)));
+        }
+      }
+      Bitmap dst(6, 6, to);
+      dst.Fill(clWhite);
+      CopyPixels(dst, -1, 2, src, 1, 0, 9, 9);
+      for (int y = 0; y < 6; ++y) {
+        for (int x = 0; x < 6; ++x) {
+          const bool copied = y >= 2 && x + 2 < 7 && y - 2 < 5;
+          EXPECT_EQ(dst.Pixel(x, y), copied ? dst.Quantize(src.Pixel(x + 2, y - 2)) : clWhite) << x << "," << y;
+          if (to == PixelFormat::pf32bit) EXPECT_EQ(dst.Row(y)[4 * x + 3], 0);
+        }
+      }
+    }
+  }
 }
 
 TEST(CanvasCopyRect, OverlappingCopyWithinOneBitmap) {

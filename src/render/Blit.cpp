@@ -29,6 +29,21 @@ void CopyPixels(Bitmap& dest, int dx, int dy, const Bitmap& source, int sx, int 
     }
     return;
   }
+  if (dest.Format() == PixelFormat::pf32bit && source.Format() == PixelFormat::pf24bit) {
+    // The wood and the stones onto the board: blue, green, red and a spare
+    // byte, without a call a pixel.
+    for (i64 j = y0; j < y1; ++j) {
+      const uint8_t* from = source.Row(static_cast<int>(sy + j)) + static_cast<size_t>(sx + x0) * 3;
+      uint8_t* to = dest.Row(static_cast<int>(dy + j)) + static_cast<size_t>(dx + x0) * 4;
+      for (int i = 0; i < n; ++i, from += 3, to += 4) {
+        to[0] = from[0];
+        to[1] = from[1];
+        to[2] = from[2];
+        to[3] = 0;
+      }
+    }
+    return;
+  }
   for (i64 j = y0; j < y1; ++j) {
     const int ty = static_cast<int>(dy + j), fy = static_cast<int>(sy + j);
     for (int i = 0; i < n; ++i) {

@@ -90,13 +90,17 @@ void WebBoardWindow::Paint() {
 void WebBoardWindow::Flush() {
   if (dirty_.empty()) return;
   const int w = pixels_.Width(), h = pixels_.Height();
-  rgba_.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+  const size_t size = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+  if (size != rgbaSize_) {
+    rgba_.reset(new uint8_t[size]);
+    rgbaSize_ = size;
+  }
   for (const TRect& r : dirty_) {
     // The bitmap keeps blue, green, red and a spare byte; the canvas wants
     // red, green, blue and alpha.
     for (int y = r.Top; y < r.Bottom; ++y) {
       const uint8_t* src = pixels_.Row(y) + static_cast<size_t>(r.Left) * 4;
-      uint8_t* dst = rgba_.data() + (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(r.Left)) * 4;
+      uint8_t* dst = rgba_.get() + (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(r.Left)) * 4;
       for (int x = r.Left; x < r.Right; ++x, src += 4, dst += 4) {
         dst[0] = src[2];
         dst[1] = src[1];
@@ -104,7 +108,7 @@ void WebBoardWindow::Flush() {
         dst[3] = 255;
       }
     }
-    pel_js_board_pixels(handle_, rgba_.data(), w, h, r.Left, r.Top, r.Width(), r.Height());
+    pel_js_board_pixels(handle_, rgba_.get(), w, h, r.Left, r.Top, r.Width(), r.Height());
     ++rectsSent_;
     pixelsSent_ += static_cast<int64_t>(r.Width()) * r.Height();
   }

@@ -5,6 +5,7 @@
 // step of one move sends only the points it redrew.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/BoardWindow.h"
@@ -46,7 +47,10 @@ class WebBoardWindow final : public IBoardWindow {
   TBoardControl& board_;
   int32_t handle_;
   Bitmap pixels_{0, 0, PixelFormat::pf32bit};
-  std::vector<uint8_t> rgba_;
+  // The page's copy of the pixels, written rect by rect before each is sent
+  // (left unset in between: zeroing it was a loop the size of the board).
+  std::unique_ptr<uint8_t[]> rgba_;
+  size_t rgbaSize_ = 0;
   std::vector<TRect> dirty_;
   bool paintAsked_ = false;
   int32_t paints_ = 0;
