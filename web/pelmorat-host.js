@@ -323,7 +323,7 @@
   function start() {
     if (preload) return preload;
     var build = JSPI ? { factory: PelmoratCore, module: compile(loadWasm()) } : null;
-    // The table in a task of its own, once the core's compilation is under way.
+    // The code page decoded in a task of its own, once the core's compilation is under way.
     var codePage = new Promise(function (resolve) { setTimeout(function () { resolve(codePageText()); }, 0); });
     preload = { build: build, blank: decodeBlank(), codePage: codePage };
     return preload;

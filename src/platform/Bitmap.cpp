@@ -10,7 +10,8 @@ using detail::Unpack555;
 Bitmap::Bitmap(int width, int height, PixelFormat format) : format_(format) { SetSize(width, height); }
 
 void Bitmap::Allocate() {
-  data_ = detail::PixelBytes(static_cast<size_t>(width_) * static_cast<size_t>(height_) * static_cast<size_t>(BytesPerPixel()));
+  const size_t pixels = static_cast<size_t>(width_) * static_cast<size_t>(height_);
+  data_ = detail::PixelBytes(pixels * static_cast<size_t>(BytesPerPixel()));
 }
 
 void Bitmap::SetSize(int width, int height) {
