@@ -324,7 +324,12 @@
     if (preload) return preload;
     var build = JSPI ? { factory: PelmoratCore, module: compile(loadWasm()) } : null;
     // The code page decoded in a task of its own, once the core's compilation is under way.
-    var codePage = new Promise(function (resolve) { setTimeout(function () { resolve(codePageText()); }, 0); });
+    var codePage = new Promise(function (resolve) {
+      setTimeout(function () {
+        // Without the decoder the control still works; only code page 949 text stays undecoded.
+        try { resolve(codePageText()); } catch (e) { resolve(null); }
+      }, 0);
+    });
     preload = { build: build, blank: decodeBlank(), codePage: codePage };
     return preload;
   }
@@ -371,6 +376,7 @@
   }
 
   function fillCodePage(text) {
+    if (!text) return;
     var p = M._malloc(text.length);
     M.HEAPU8.set(text, p);
     M._pel_cp949_decoded(p, text.length);

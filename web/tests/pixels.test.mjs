@@ -111,4 +111,20 @@ describe('the board canvas', () => {
       await browser.close();
     }
   });
+
+  it('comes alive without the browser\'s code page decoder, its table left empty', async () => {
+    const browser = await launch();
+    try {
+      const page = await browser.context.newPage();
+      const noDecoder = '<script>const Decoder = TextDecoder; window.TextDecoder = function (label, options) {' +
+        " if (/euc-kr/i.test(label)) throw new RangeError('no such encoding'); return new Decoder(label, options); };</script>";
+      await page.goto(server.page('nodecoder', pageHtml(snippet(GAME)).replace('<script src=', noDecoder + '<script src=')));
+      await opened(page);
+      assert.ok((await board(page)).paints > 0);
+      const table = await page.evaluate(() => window.PelmoratWeb.codePageTable());
+      assert.equal(table.filter((v) => v !== 0).length, 0);
+    } finally {
+      await browser.close();
+    }
+  });
 });
