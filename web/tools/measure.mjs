@@ -97,7 +97,7 @@ async function bytes() {
 // is after the frame that shows them (the page's layout included).
 // The floor is a page that only fetches and compiles pelmorat.wasm: what the
 // browser and this machine take before any of the control's own work.
-async function firstBoard(runs, served) {
+async function firstBoard(runs, served, reader = false) {
   const { chromium } = await import('playwright-core');
   const { execFileSync } = await import('node:child_process');
   const http = await import('node:http');
@@ -108,7 +108,9 @@ async function firstBoard(runs, served) {
   const cut = nodes.slice(0, 301).join('') + ')';
   const tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'pelmorat-measure-'));
   fs.writeFileSync(path.join(tmp, 'game.sgf'), cut);
-  const snippet = execFileSync(tavolin, ['snippet', path.join(tmp, 'game.sgf')], { encoding: 'utf8' });
+  // As a reader's page: the tournament and both players named, so it opens at move 1, numbers hidden.
+  const info = reader ? ['--info', ';Measure Cup;;Black ;;White ;;300;;;;'] : [];
+  const snippet = execFileSync(tavolin, ['snippet', ...info, path.join(tmp, 'game.sgf')], { encoding: 'utf8' });
   const wasm64 = served ? '' : `<script>${fs.readFileSync(path.join(WEB, 'pelmorat-wasm.js'), 'utf8')}</script>`;
   const js = fs.readFileSync(path.join(WEB, 'pelmorat.js'), 'utf8');
   const onScreen = '(function f() { requestAnimationFrame(function () { var w = window.PelmoratWeb;' +
@@ -153,11 +155,12 @@ async function firstBoard(runs, served) {
     return r;
   };
   const painted = [], shown = [], floors = [];
-  let moves = 0;
+  let moves = 0, at = 0;
   for (let i = 0; i < runs; i++) {
     const r = await load('page.html', () => window.shown > 0, () => {
       const s = window.PelmoratWeb.stats, t0 = window.t0, at = (t) => Math.round((t - t0) * 10) / 10;
-      return { painted: s.firstPaint - t0, shown: window.shown - t0, moves: window.PelmoratWeb.boardInfo()[0].orderNum,
+      const b = window.PelmoratWeb.boardInfo()[0];
+      return { painted: s.firstPaint - t0, shown: window.shown - t0, moves: b.orderNum, at: b.orderNo,
         steps: { script: at(s.scriptStart), bytes: at(s.wasmBytes), instantiated: at(s.instantiated),
           codePage: at(s.codePage), created: at(s.created), restored: at(s.restored), painted: at(s.firstPaint),
           shown: at(window.shown) } };
@@ -166,13 +169,15 @@ async function firstBoard(runs, served) {
     painted.push(r.painted);
     shown.push(r.shown);
     moves = r.moves;
+    at = r.at;
     floors.push(await load('floor.html', () => window.compiled > 0, () => window.compiled - window.t0));
   }
   if (server) server.close();
   fs.rmSync(tmp, { recursive: true, force: true });
   const median = (a) => a.sort((x, y) => x - y)[a.length >> 1];
   const range = (a) => `median ${median(a).toFixed(1)} ms (best ${a[0].toFixed(1)}, worst ${a[a.length - 1].toFixed(1)})`;
-  console.log(`first board of a ${moves}-move game, ${served ? 'served page' : 'page opened from disk'}, ${runs} loads ` +
+  console.log(`first board of a ${moves}-move game${reader ? ' in reading mode' : ''} (shown at move ${at}), ` +
+    `${served ? 'served page' : 'page opened from disk'}, ${runs} loads ` +
     `(load average ${os.loadavg()[0].toFixed(1)} on ${os.cpus().length} cores):`);
   console.log(`  painted    ${range(painted)}`);
   console.log(`  on screen  ${range(shown)}`);
@@ -183,6 +188,7 @@ const total = await bytes();
 if (!process.argv.includes('--bytes-only')) {
   await firstBoard(process.argv.includes("--steps") ? 3 : 9, true);
   await firstBoard(process.argv.includes("--steps") ? 3 : 9, false);
+  await firstBoard(process.argv.includes("--steps") ? 3 : 9, true, true);
 }
 if (total > BUDGET) {
   console.error(`the web control loads ${kb(total)} gzipped, over its budget of ${kb(BUDGET)}`);
