@@ -137,16 +137,6 @@ std::unique_ptr<TComponent> MakePart(const TCtlDesc& d) {
   throw DescriptionError("a form description may hold only one form: " + std::string(d.Name));
 }
 
-// Children of `parent` among the form's controls, in creation order.
-std::vector<TControl*> ChildrenOf(const TForm& form, const TControl& parent) {
-  std::vector<TControl*> out;
-  for (int i = 0; i < form.ComponentCount(); ++i) {
-    auto* c = dynamic_cast<TControl*>(form.Components(i));
-    if (c && c->Parent() == &parent) out.push_back(c);
-  }
-  return out;
-}
-
 TAlign AlignOf(const TControl& c) { return c.Desc() ? c.Desc()->Align : TAlign::alNone; }
 
 TCtlKind KindOf(const TControl& c) { return c.Desc() ? c.Desc()->Kind : TCtlKind::ckPanel; }
@@ -311,12 +301,18 @@ bool TDescribedForm::HandleKey(TShortCut chord) {
 void TDescribedForm::Realign() {
   // Parents come before their children in a description, so one walk in
   // creation order places every container before its contents.
-  std::vector<TControl*> containers{this};
+  // The controls are found once (a cast of every component for every
+  // container was slow in the web build); the form itself comes first.
+  std::vector<TControl*> controls{this};
   for (int i = 0; i < ComponentCount(); ++i) {
-    if (auto* c = dynamic_cast<TControl*>(Components(i))) containers.push_back(c);
+    if (auto* c = dynamic_cast<TControl*>(Components(i))) controls.push_back(c);
   }
-  for (TControl* parent : containers) {
-    const std::vector<TControl*> children = ChildrenOf(*this, *parent);
+  std::vector<TControl*> children;
+  for (TControl* parent : controls) {
+    children.clear();
+    for (TControl* c : controls) {
+      if (c->Parent() == parent) children.push_back(c);
+    }
     if (children.empty()) continue;
     switch (KindOf(*parent)) {
       case TCtlKind::ckCoolBar:
