@@ -1,6 +1,7 @@
 #include "formats/Cp949.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace pel {
@@ -31,6 +32,18 @@ const uint16_t* ReverseMap() {
 
 #ifdef PELMORAT_CP949_TABLE_AT_RUN_TIME
 std::span<uint16_t> Cp949TableToFill() { return kCp949Table; }
+
+void FillCp949Table(std::string_view decoded) {
+  size_t pos = 0;
+  for (size_t i = 0; i < std::size(kCp949Table); ++i) {
+    const char32_t c = Utf8DecodeNext(decoded, pos);
+    if (c != kReplacementChar) {
+      kCp949Table[i] = c <= 0xFFFF ? static_cast<uint16_t>(c) : 0;
+    } else if (kCp949TrailFirst + static_cast<int>(i % kCp949Trails) < 0x80) {
+      Utf8DecodeNext(decoded, pos);
+    }
+  }
+}
 #endif
 
 char32_t Cp949PairToUnicode(uint8_t lead, uint8_t trail) {

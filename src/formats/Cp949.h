@@ -40,6 +40,11 @@ std::string Utf8ToCp949(std::string_view utf8);
 // (index (lead - 0x81) * 190 + (trail - 0x41), 0 for no character) before
 // any text is converted.
 std::span<uint16_t> Cp949TableToFill();
+
+// Fills the table from a decoder's text (as UTF-8) of every lead and trail
+// pair in order: a pair without a character decodes to U+FFFD, and then to
+// its trail too when that is an ASCII byte, which the decoder gives back.
+void FillCp949Table(std::string_view decoded);
 #endif
 
 // UTF-8 building blocks; a malformed sequence decodes as U+FFFD, one byte at a time.

@@ -86,22 +86,9 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE uint16_t* pel_cp949_table() { return Cp949TableToFill().data(); }
 
-// The double-byte table from the page's decoding (as UTF-8) of every lead and
-// trail pair in order: a pair without a character decodes to U+FFFD, and then
-// to its trail too when that is an ASCII byte, which the decoder gives back.
+// The code page table from the page's decoding of every pair (as UTF-8).
 EMSCRIPTEN_KEEPALIVE void pel_cp949_decoded(const char* utf8, int32_t len) {
-  constexpr int kFirstTrail = 0x41, kTrails = 190;
-  const std::span<uint16_t> table = Cp949TableToFill();
-  const std::string_view text(utf8, static_cast<size_t>(len));
-  size_t pos = 0;
-  for (size_t i = 0; i < table.size(); ++i) {
-    const char32_t c = Utf8DecodeNext(text, pos);
-    if (c != kReplacementChar) {
-      table[i] = c <= 0xFFFF ? static_cast<uint16_t>(c) : 0;
-    } else if (kFirstTrail + static_cast<int>(i % kTrails) < 0x80) {
-      Utf8DecodeNext(text, pos);
-    }
-  }
+  FillCp949Table(std::string_view(utf8, static_cast<size_t>(len)));
 }
 
 EMSCRIPTEN_KEEPALIVE void pel_init(int32_t ratio) {

@@ -170,7 +170,8 @@ async function firstBoard(runs, served, reader = false) {
     shown.push(r.shown);
     moves = r.moves;
     at = r.at;
-    floors.push(await load('floor.html', () => window.compiled > 0, () => window.compiled - window.t0));
+    // The floor does not depend on the game: once, beside the editor's pages.
+    if (!reader) floors.push(await load('floor.html', () => window.compiled > 0, () => window.compiled - window.t0));
   }
   if (server) server.close();
   fs.rmSync(tmp, { recursive: true, force: true });
@@ -181,7 +182,7 @@ async function firstBoard(runs, served, reader = false) {
     `(load average ${os.loadavg()[0].toFixed(1)} on ${os.cpus().length} cores):`);
   console.log(`  painted    ${range(painted)}`);
   console.log(`  on screen  ${range(shown)}`);
-  console.log(`  floor      ${range(floors)}: ${served ? 'fetching and compiling' : 'decoding and compiling'} pelmorat.wasm alone`);
+  if (floors.length) console.log(`  floor      ${range(floors)}: ${served ? 'fetching and compiling' : 'decoding and compiling'} pelmorat.wasm alone`);
 }
 
 const total = await bytes();
