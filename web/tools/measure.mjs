@@ -92,14 +92,17 @@ async function bytes() {
 
 // A page opened from disk carries the wasm as base64 (pelmorat-wasm.js); a
 // served page fetches pelmorat.wasm. Both pages hold the control's script
-// inline. Each load is in a browser of its own, as a reader's first visit.
+// inline. Each load is in a chromium of its own, as a reader's first visit,
+// started on the page with nothing attached to it: a DevTools client (as a
+// test driver is) makes the browser record a script stack for every request
+// and so reparse the control's script at its first fetch. The page reports
+// its figures to a local server.
 // "painted" is when the core's pixels are in the board's canvas; "on screen"
 // is after the frame that shows them (the page's layout included).
 // The floor is a page that only fetches and compiles pelmorat.wasm: what the
 // browser and this machine take before any of the control's own work.
 async function firstBoard(runs, served, reader = false) {
-  const { chromium } = await import('playwright-core');
-  const { execFileSync } = await import('node:child_process');
+  const { execFileSync, spawn } = await import('node:child_process');
   const http = await import('node:http');
   const tavolin = process.env.PELMORAT_TAVOLIN || path.join(ROOT, 'build/release/tavolin');
   // The first 300 moves of a long game.
@@ -113,67 +116,76 @@ async function firstBoard(runs, served, reader = false) {
   const snippet = execFileSync(tavolin, ['snippet', ...info, path.join(tmp, 'game.sgf')], { encoding: 'utf8' });
   const wasm64 = served ? '' : `<script>${fs.readFileSync(path.join(WEB, 'pelmorat-wasm.js'), 'utf8')}</script>`;
   const js = fs.readFileSync(path.join(WEB, 'pelmorat.js'), 'utf8');
+  const report = (figures) => `var r = new XMLHttpRequest(); r.open('POST', REPORT); r.send(JSON.stringify(${figures}));`;
   const onScreen = '(function f() { requestAnimationFrame(function () { var w = window.PelmoratWeb;' +
-    ' if (w && w.stats.firstPaint) setTimeout(function () { window.shown = performance.now(); }, 0); else f(); }); })();';
+    ' if (w && w.stats.firstPaint) setTimeout(function () { var s = w.stats, t0 = window.t0, b = w.boardInfo()[0],' +
+    ' at = function (t) { return Math.round((t - t0) * 10) / 10; };' +
+    report('{ painted: s.firstPaint - t0, shown: performance.now() - t0, moves: b.orderNum, at: b.orderNo,' +
+      ' steps: { script: at(s.scriptStart), bytes: at(s.wasmBytes), instantiated: at(s.instantiated),' +
+      ' codePage: at(s.codePage), created: at(s.created), restored: at(s.restored), painted: at(s.firstPaint),' +
+      ' shown: at(performance.now()) } }') + ' }, 0); else f(); }); })();';
   const html = `<!DOCTYPE html><meta charset="utf-8">${wasm64}` +
     `<script>window.t0 = performance.now();${onScreen}</script><script>${js.replace(/<\/script/g, '<\\/script')}</script>` +
     `<body>${snippet}`;
-  fs.writeFileSync(path.join(tmp, 'page.html'), html);
   // From disk the bytes come as the page's own do: base64 in a script before the timing starts.
   const floor = '<!DOCTYPE html>' + (served ? '<script>window.t0 = performance.now();' +
     "WebAssembly.compileStreaming(fetch('pelmorat.wasm'))"
     : `<script>window.W = "${fs.readFileSync(path.join(WEB, 'pelmorat.wasm')).toString('base64')}";</script>` +
       '<script>window.t0 = performance.now();WebAssembly.compile(Uint8Array.fromBase64(window.W))') +
-    '.then(function () { window.compiled = performance.now(); });</script>';
-  fs.writeFileSync(path.join(tmp, 'floor.html'), floor);
-  let base = 'file://' + tmp + '/', server = null;
-  if (served) {
-    const files = { '/page.html': ['text/html; charset=utf-8', path.join(tmp, 'page.html')],
-      '/floor.html': ['text/html; charset=utf-8', path.join(tmp, 'floor.html')],
-      '/pelmorat.wasm': ['application/wasm', path.join(WEB, 'pelmorat.wasm')] };
-    server = http.createServer((req, res) => {
-      const f = files[new URL(req.url, 'http://localhost').pathname];
-      if (!f) { res.writeHead(404); res.end(); return; }
-      res.writeHead(200, { 'Content-Type': f[0], 'Cache-Control': 'no-store' });
-      res.end(fs.readFileSync(f[1]));
-    });
-    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-    base = `http://127.0.0.1:${server.address().port}/`;
-  }
-  const load = async (file, done, read) => {
+    `.then(function () { ${report('performance.now() - window.t0')} });</script>`;
+  // The figures go to this server, also from a page opened from disk.
+  let waiting = null;
+  const server = http.createServer((req, res) => {
+    const pathname = new URL(req.url, 'http://localhost').pathname;
+    if (pathname === '/report') {
+      let body = '';
+      req.on('data', (d) => { body += d; });
+      req.on('end', () => {
+        res.writeHead(204, { 'Access-Control-Allow-Origin': '*' });
+        res.end();
+        if (waiting) waiting(JSON.parse(body));
+      });
+      return;
+    }
+    const f = { '/page.html': ['text/html; charset=utf-8', 'page.html'], '/floor.html': ['text/html; charset=utf-8', 'floor.html'],
+      '/pelmorat.wasm': ['application/wasm', path.join(WEB, 'pelmorat.wasm')] }[pathname];
+    if (!f || (!served && pathname !== '/report')) { res.writeHead(404); res.end(); return; }
+    res.writeHead(200, { 'Content-Type': f[0], 'Cache-Control': 'no-store' });
+    res.end(fs.readFileSync(path.isAbsolute(f[1]) ? f[1] : path.join(tmp, f[1])));
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  const origin = `http://127.0.0.1:${server.address().port}`;
+  const withReport = (text) => text.replace(/REPORT/g, JSON.stringify(origin + '/report'));
+  fs.writeFileSync(path.join(tmp, 'page.html'), withReport(html));
+  fs.writeFileSync(path.join(tmp, 'floor.html'), withReport(floor));
+  const base = served ? origin + '/' : 'file://' + tmp + '/';
+  const load = async (file) => {
     const profile = fs.mkdtempSync(path.join(tmp, 'profile-'));
-    const context = await chromium.launchPersistentContext(profile, {
-      executablePath: '/usr/bin/chromium', headless: true,
-      args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-background-networking',
-        '--disable-component-update', '--disable-sync'],
-    });
-    const page = await context.newPage();
-    await page.goto(base + file);
-    await page.waitForFunction(done);
-    const r = await page.evaluate(read);
-    await context.close();
-    return r;
+    const figures = new Promise((resolve) => { waiting = resolve; });
+    const browser = spawn('/usr/bin/chromium', ['--headless', '--no-sandbox', '--disable-gpu',
+      '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
+      `--user-data-dir=${profile}`, base + file], { stdio: 'ignore' });
+    const timeout = new Promise((resolve, reject) => setTimeout(() => reject(new Error(`${file}: no figures in 60 s`)), 60000));
+    try {
+      return await Promise.race([figures, timeout]);
+    } finally {
+      browser.kill('SIGKILL');
+      await new Promise((resolve) => (browser.exitCode !== null ? resolve() : browser.once('exit', resolve)));
+    }
   };
   const painted = [], shown = [], floors = [];
   let moves = 0, at = 0;
   for (let i = 0; i < runs; i++) {
-    const r = await load('page.html', () => window.shown > 0, () => {
-      const s = window.PelmoratWeb.stats, t0 = window.t0, at = (t) => Math.round((t - t0) * 10) / 10;
-      const b = window.PelmoratWeb.boardInfo()[0];
-      return { painted: s.firstPaint - t0, shown: window.shown - t0, moves: b.orderNum, at: b.orderNo,
-        steps: { script: at(s.scriptStart), bytes: at(s.wasmBytes), instantiated: at(s.instantiated),
-          codePage: at(s.codePage), created: at(s.created), restored: at(s.restored), painted: at(s.firstPaint),
-          shown: at(window.shown) } };
-    });
+    const r = await load('page.html');
     if (process.argv.includes('--steps')) console.log(JSON.stringify(r.steps));
     painted.push(r.painted);
     shown.push(r.shown);
     moves = r.moves;
     at = r.at;
     // The floor does not depend on the game: once, beside the editor's pages.
-    if (!reader) floors.push(await load('floor.html', () => window.compiled > 0, () => window.compiled - window.t0));
+    if (!reader) floors.push(await load('floor.html'));
   }
-  if (server) server.close();
+  server.close();
   fs.rmSync(tmp, { recursive: true, force: true });
   const median = (a) => a.sort((x, y) => x - y)[a.length >> 1];
   const range = (a) => `median ${median(a).toFixed(1)} ms (best ${a[0].toFixed(1)}, worst ${a[a.length - 1].toFixed(1)})`;
