@@ -651,7 +651,9 @@
     'touch-action:manipulation;-webkit-touch-callout:none;-webkit-tap-highlight-color:transparent;max-width:none}',
     '.pel-root:focus{outline:none}.pel-root:focus-visible{outline:2px solid #1a5fd0;outline-offset:-2px}',
     '.pel-stage{position:absolute;left:0;top:0;transform-origin:0 0}',
-    '.pel-hidden{position:absolute;left:0;top:0;width:1px;height:1px;overflow:hidden;clip-path:inset(50%);white-space:nowrap;border:0;padding:0;margin:-1px}',
+    // Hidden words for readers are Korean: in the Korean face no other face is looked up for them.
+    '.pel-hidden{position:absolute;left:0;top:0;width:1px;height:1px;overflow:hidden;clip-path:inset(50%);white-space:nowrap;border:0;padding:0;margin:-1px;',
+    'font:13px ' + FACES.korean.css + '}',
     '.pel-root *,.pel-window *,.pel-dialog *,.pel-list *{box-sizing:border-box}',
     '.pel-p{position:absolute;margin:0;padding:0;overflow:hidden}',
     '.pel-label{overflow:visible;white-space:pre;line-height:1}',
