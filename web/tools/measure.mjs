@@ -17,6 +17,7 @@ const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..')
 const WEB = process.env.PELMORAT_WEB_DIR || path.join(ROOT, 'build/web');
 const BUDGET = 120 * 1024;
 const AIM = 64 * 1024;
+const SETTLE_MS = 1000;
 
 const gz = (bytes) => zlib.gzipSync(bytes, { level: 9 }).length;
 const kb = (n) => `${(n / 1024).toFixed(1)} KB`;
@@ -148,6 +149,7 @@ async function firstBoard(runs, served, reader = false) {
       return;
     }
     const f = { '/page.html': ['text/html; charset=utf-8', 'page.html'], '/floor.html': ['text/html; charset=utf-8', 'floor.html'],
+      '/launch-page.html': ['text/html; charset=utf-8', 'launch-page.html'], '/launch-floor.html': ['text/html; charset=utf-8', 'launch-floor.html'],
       '/pelmorat.wasm': ['application/wasm', path.join(WEB, 'pelmorat.wasm')] }[pathname];
     if (!f || (!served && pathname !== '/report')) { res.writeHead(404); res.end(); return; }
     res.writeHead(200, { 'Content-Type': f[0], 'Cache-Control': 'no-store' });
@@ -159,12 +161,19 @@ async function firstBoard(runs, served, reader = false) {
   fs.writeFileSync(path.join(tmp, 'page.html'), withReport(html));
   fs.writeFileSync(path.join(tmp, 'floor.html'), withReport(floor));
   const base = served ? origin + '/' : 'file://' + tmp + '/';
+  // The browser settles on a page of another site first, as a reader's is
+  // running before the page is opened; the page then gets a process of its own.
+  const launch = (file) => {
+    const name = `launch-${file}`;
+    fs.writeFileSync(path.join(tmp, name), `<script>setTimeout(function () { location.href = ${JSON.stringify(base + file)}; }, ${SETTLE_MS});</script>`);
+    return (served ? origin.replace('127.0.0.1', 'localhost') + '/' : base) + name;
+  };
   const load = async (file) => {
     const profile = fs.mkdtempSync(path.join(tmp, 'profile-'));
     const figures = new Promise((resolve) => { waiting = resolve; });
     const browser = spawn('/usr/bin/chromium', ['--headless', '--no-sandbox', '--disable-gpu',
       '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
-      `--user-data-dir=${profile}`, base + file], { stdio: 'ignore' });
+      `--user-data-dir=${profile}`, launch(file)], { stdio: 'ignore' });
     const timeout = new Promise((resolve, reject) => setTimeout(() => reject(new Error(`${file}: no figures in 60 s`)), 60000));
     try {
       return await Promise.race([figures, timeout]);
