@@ -33,7 +33,7 @@ import sys
 import tempfile
 
 # The features Emscripten's modules use; wasm-opt assumes none by default.
-FEATURES = ["--enable-mutable-globals", "--enable-sign-ext", "--enable-exception-handling", "--enable-bulk-memory"]
+FEATURES = ["--enable-mutable-globals", "--enable-sign-ext", "--enable-exception-handling"]
 # Functions up to this size (in Binaryen's measure) are inlined wherever they
 # are called: -Oz keeps the core's accessors out of line, and inlining them
 # makes it smaller still (0.7 KB gzipped at 5; more grows it) and runs fewer
@@ -102,13 +102,14 @@ def custom_section(name, payload):
 
 # wasm-opt cuts the data into thousands of segments around runs of zeros;
 # their headers (offsets) compress badly, the zeros between them very well.
-# One active segment over the whole span writes the same memory. The data
-# count (bulk memory) then says one; only passive segments are named by
-# index in code, and with those the segments stay as they are.
+# One active segment over the whole span writes the same memory.
 def one_data_segment(wasm):
-    merged = None
-    for section, _, start, _ in sections(wasm):
+    out = bytearray(wasm[:8])
+    for section, header, start, end in sections(wasm):
+        if section == 12:
+            return wasm  # a data count (bulk memory): the segments stay as they are
         if section != 11:
+            out += wasm[header:end]
             continue
         count, j = leb(wasm, start)
         segments = []
@@ -126,17 +127,8 @@ def one_data_segment(wasm):
         memory = bytearray(max(o + len(b) for o, b in segments) - low)
         for o, b in segments:
             memory[o - low:o - low + len(b)] = b
-        merged = leb_bytes(1) + b"\0\x41" + leb_bytes(low, signed=True) + b"\x0b" + leb_bytes(len(memory)) + memory
-    if merged is None:
-        return wasm
-    out = bytearray(wasm[:8])
-    for section, header, _, end in sections(wasm):
-        if section == 11:
-            out += bytes([11]) + leb_bytes(len(merged)) + merged
-        elif section == 12:
-            out += bytes([12]) + leb_bytes(1) + leb_bytes(1)
-        else:
-            out += wasm[header:end]
+        body = leb_bytes(1) + b"\0\x41" + leb_bytes(low, signed=True) + b"\x0b" + leb_bytes(len(memory)) + memory
+        out += bytes([11]) + leb_bytes(len(body)) + body
     return bytes(out)
 
 

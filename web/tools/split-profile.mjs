@@ -20,7 +20,7 @@ const BUILD = path.join(ROOT, 'build/web');
 const CORE = path.join(BUILD, 'web/pelmorat-core.wasm');
 const SYMBOLS = path.join(BUILD, 'web/pelmorat-core.js.symbols');
 const OUT = path.join(ROOT, 'web/reader-functions.txt');
-const FEATURES = ['--enable-mutable-globals', '--enable-sign-ext', '--enable-exception-handling', '--enable-bulk-memory'];
+const FEATURES = ['--enable-mutable-globals', '--enable-sign-ext', '--enable-exception-handling'];
 
 // The instrumented core beside the build's scripts, whole (no placeholders).
 const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'pelmorat-split-'));
