@@ -94,10 +94,10 @@ async function bytes() {
 // A page opened from disk carries the wasm as base64 (pelmorat-wasm.js); a
 // served page fetches pelmorat.wasm. Both pages hold the control's script
 // inline. Each load is in a chromium of its own, as a reader's first visit,
-// started on the page with nothing attached to it: a DevTools client (as a
-// test driver is) makes the browser record a script stack for every request
-// and so reparse the control's script at its first fetch. The page reports
-// its figures to a local server.
+// with nothing attached to it: a DevTools client (as a test driver is) makes
+// the browser record a script stack for every request and so reparse the
+// control's script at its first fetch. The page reports its figures to a
+// local server.
 // "painted" is when the core's pixels are in the board's canvas; "on screen"
 // is after the frame that shows them (the page's layout included).
 // The floor is a page that only fetches and compiles pelmorat.wasm: what the
@@ -151,7 +151,7 @@ async function firstBoard(runs, served, reader = false) {
     const f = { '/page.html': ['text/html; charset=utf-8', 'page.html'], '/floor.html': ['text/html; charset=utf-8', 'floor.html'],
       '/launch-page.html': ['text/html; charset=utf-8', 'launch-page.html'], '/launch-floor.html': ['text/html; charset=utf-8', 'launch-floor.html'],
       '/pelmorat.wasm': ['application/wasm', path.join(WEB, 'pelmorat.wasm')] }[pathname];
-    if (!f || (!served && pathname !== '/report')) { res.writeHead(404); res.end(); return; }
+    if (!f || !served) { res.writeHead(404); res.end(); return; }
     res.writeHead(200, { 'Content-Type': f[0], 'Cache-Control': 'no-store' });
     res.end(fs.readFileSync(path.isAbsolute(f[1]) ? f[1] : path.join(tmp, f[1])));
   });
@@ -174,10 +174,14 @@ async function firstBoard(runs, served, reader = false) {
     const browser = spawn('/usr/bin/chromium', ['--headless', '--no-sandbox', '--disable-gpu',
       '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
       `--user-data-dir=${profile}`, launch(file)], { stdio: 'ignore' });
-    const timeout = new Promise((resolve, reject) => setTimeout(() => reject(new Error(`${file}: no figures in 60 s`)), 60000));
+    let timer = null;
+    const timeout = new Promise((resolve, reject) => {
+      timer = setTimeout(() => reject(new Error(`${file}: no figures in 60 s`)), 60000);
+    });
     try {
       return await Promise.race([figures, timeout]);
     } finally {
+      clearTimeout(timer);
       browser.kill('SIGKILL');
       await new Promise((resolve) => (browser.exitCode !== null ? resolve() : browser.once('exit', resolve)));
     }
