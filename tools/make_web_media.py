@@ -136,7 +136,6 @@ def main():
         '#include "resources/EmbeddedMedia.h"',
         "",
         "#include <cstring>",
-        "#include <memory>",
         "#include <vector>",
         "",
         '#include "WebMedia.h"',
@@ -175,41 +174,43 @@ void Put32(uint8_t* b, size_t at, uint32_t v) {
   Put16(b, at + 2, v >> 16);
 }
 
+constexpr size_t kWoodStride = (kWoodWidth + 3) & ~3;
+constexpr size_t kWoodOffset = 14 + 40 + sizeof kWoodPalette;
+constexpr size_t kWoodFileSize = kWoodOffset + kWoodStride * kWoodHeight;
+
 // An uncompressed 8-bit bitmap file (rows bottom-up, each padded to 4 bytes)
-// holding the wood's palette and indices. Built through plain pointers: the
-// page runs this before its first board, in code the engine has not yet
-// optimised.
-const std::vector<uint8_t>& Wood() {
-  static const std::vector<uint8_t> file = [] {
-    const size_t stride = (kWoodWidth + 3) & ~3;
-    const size_t offset = 14 + 40 + sizeof kWoodPalette;
-    const size_t size = offset + stride * kWoodHeight;
-    const std::unique_ptr<uint8_t[]> b(new uint8_t[size]());
+// holding the wood's palette and indices. Built once, in static storage that
+// starts zeroed, through plain pointers: the page runs this before its first
+// board, in code the engine has not yet optimised.
+std::span<const uint8_t> Wood() {
+  static uint8_t b[kWoodFileSize];
+  static const bool built = [] {
     b[0] = 'B';
     b[1] = 'M';
-    Put32(b.get(), 2, static_cast<uint32_t>(size));
-    Put32(b.get(), 10, static_cast<uint32_t>(offset));
-    Put32(b.get(), 14, 40);
-    Put32(b.get(), 18, kWoodWidth);
-    Put32(b.get(), 22, kWoodHeight);
-    Put16(b.get(), 26, 1);
-    Put16(b.get(), 28, 8);
-    Put32(b.get(), 46, kWoodColours);
-    std::memcpy(b.get() + 54, kWoodPalette, sizeof kWoodPalette);
+    Put32(b, 2, static_cast<uint32_t>(kWoodFileSize));
+    Put32(b, 10, static_cast<uint32_t>(kWoodOffset));
+    Put32(b, 14, 40);
+    Put32(b, 18, kWoodWidth);
+    Put32(b, 22, kWoodHeight);
+    Put16(b, 26, 1);
+    Put16(b, 28, 8);
+    Put32(b, 46, kWoodColours);
+    std::memcpy(b + 54, kWoodPalette, sizeof kWoodPalette);
     const uint8_t* r = kWoodResiduals;
     // Column by column from the top row, which is the file's last.
     for (int x = 0; x < kWoodWidth; ++x) {
-      uint8_t* at = b.get() + offset + stride * (kWoodHeight - 1) + x;
+      uint8_t* at = b + kWoodOffset + kWoodStride * (kWoodHeight - 1) + x;
       int up = 0, above = 0;
-      for (int y = 0; y < kWoodHeight; ++y, at -= stride) {
+      for (int y = 0; y < kWoodHeight; ++y, at -= kWoodStride) {
         const int guess = y >= 2 ? 2 * up - above : up;
         above = up;
         up = *at = static_cast<uint8_t>(*r++ + guess);
       }
     }
-    return std::vector<uint8_t>(b.get(), b.get() + size);
+    return true;
   }();
-  return file;
+  (void)built;
+  return b;
 }
 
 // A stone's bitmap file from its stored form: each byte of the rows was kept

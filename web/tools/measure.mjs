@@ -148,12 +148,14 @@ async function firstBoard(runs, served, reader = false) {
       });
       return;
     }
-    const f = { '/page.html': ['text/html; charset=utf-8', 'page.html'], '/floor.html': ['text/html; charset=utf-8', 'floor.html'],
-      '/launch-page.html': ['text/html; charset=utf-8', 'launch-page.html'], '/launch-floor.html': ['text/html; charset=utf-8', 'launch-floor.html'],
-      '/pelmorat.wasm': ['application/wasm', path.join(WEB, 'pelmorat.wasm')] }[pathname];
-    if (!f || !served) { res.writeHead(404); res.end(); return; }
-    res.writeHead(200, { 'Content-Type': f[0], 'Cache-Control': 'no-store' });
-    res.end(fs.readFileSync(path.isAbsolute(f[1]) ? f[1] : path.join(tmp, f[1])));
+    // The pages this tool wrote, and the core.
+    const name = pathname.slice(1);
+    const file = name === 'pelmorat.wasm' ? path.join(WEB, name)
+      : /^(launch-)?(page|floor)\.html$/.test(name) ? path.join(tmp, name) : null;
+    if (!file || !served) { res.writeHead(404); res.end(); return; }
+    res.writeHead(200, { 'Content-Type': name.endsWith('.wasm') ? 'application/wasm' : 'text/html; charset=utf-8',
+      'Cache-Control': 'no-store' });
+    res.end(fs.readFileSync(file));
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   const origin = `http://127.0.0.1:${server.address().port}`;
@@ -163,11 +165,11 @@ async function firstBoard(runs, served, reader = false) {
   const base = served ? origin + '/' : 'file://' + tmp + '/';
   // The browser settles on a page of another site first, as a reader's is
   // running before the page is opened; the page then gets a process of its own.
-  const launch = (file) => {
-    const name = `launch-${file}`;
-    fs.writeFileSync(path.join(tmp, name), `<script>setTimeout(function () { location.href = ${JSON.stringify(base + file)}; }, ${SETTLE_MS});</script>`);
-    return (served ? origin.replace('127.0.0.1', 'localhost') + '/' : base) + name;
-  };
+  for (const file of ['page.html', 'floor.html']) {
+    fs.writeFileSync(path.join(tmp, `launch-${file}`),
+      `<script>setTimeout(function () { location.href = ${JSON.stringify(base + file)}; }, ${SETTLE_MS});</script>`);
+  }
+  const launch = (file) => (served ? origin.replace('127.0.0.1', 'localhost') + '/' : base) + `launch-${file}`;
   const load = async (file) => {
     const profile = fs.mkdtempSync(path.join(tmp, 'profile-'));
     const figures = new Promise((resolve) => { waiting = resolve; });
