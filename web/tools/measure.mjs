@@ -5,9 +5,13 @@
 //  - the time from the script's bytes being available to the first painted
 //    board of a 300-move game in headless chromium (median of several loads),
 //    for a served page and for one opened from disk, with the machine's load,
-//    beside the floor of the same browser fetching and compiling the wasm alone.
+//    beside the floor of the same browser fetching and compiling the wasm alone
+//    and the board's first paint alone; and for a reader's second page of a
+//    site, which takes the script and the core from the browser's cache.
 // --bytes-only skips the browser.
+import { execFileSync, spawn } from 'node:child_process';
 import fs from 'node:fs';
+import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
@@ -91,6 +95,36 @@ async function bytes() {
   return total;
 }
 
+// A headless chromium of its own on `url`, with nothing attached, until
+// `figures` settles (or a minute passes); then the whole group is killed, as
+// the browser's helpers would otherwise still write into its profile.
+async function browse(url, profile, figures) {
+  const browser = spawn('/usr/bin/chromium', ['--headless', '--no-sandbox', '--disable-gpu',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
+    `--user-data-dir=${profile}`, url], { stdio: 'ignore', detached: true });
+  let timer = null;
+  const timeout = new Promise((resolve, reject) => {
+    timer = setTimeout(() => reject(new Error(`${url}: no figures in 60 s`)), 60000);
+  });
+  try {
+    return await Promise.race([figures, timeout]);
+  } finally {
+    clearTimeout(timer);
+    const exited = new Promise((resolve) => (browser.exitCode !== null ? resolve() : browser.once('exit', resolve)));
+    try { process.kill(-browser.pid, 'SIGKILL'); } catch { browser.kill('SIGKILL'); }
+    await exited;
+  }
+}
+
+// The first 300 moves of a long game, and the snippet of them (with `info`).
+function snippetOf300(tmp, info = []) {
+  const tavolin = process.env.PELMORAT_TAVOLIN || path.join(ROOT, 'build/release/tavolin');
+  const sgf = fs.readFileSync(path.join(ROOT, 'tests/data/games/random-21.sgf'), 'utf8');
+  const cut = sgf.split(/(?=;[BW]\[)/).slice(0, 301).join('') + ')';
+  fs.writeFileSync(path.join(tmp, 'game.sgf'), cut);
+  return execFileSync(tavolin, ['snippet', ...info, path.join(tmp, 'game.sgf')], { encoding: 'utf8' });
+}
+
 // A page opened from disk carries the wasm as base64 (pelmorat-wasm.js); a
 // served page fetches pelmorat.wasm. Both pages hold the control's script
 // inline. Each load is in a chromium of its own, as a reader's first visit,
@@ -103,18 +137,9 @@ async function bytes() {
 // The floor is a page that only fetches and compiles pelmorat.wasm: what the
 // browser and this machine take before any of the control's own work.
 async function firstBoard(runs, served, reader = false) {
-  const { execFileSync, spawn } = await import('node:child_process');
-  const http = await import('node:http');
-  const tavolin = process.env.PELMORAT_TAVOLIN || path.join(ROOT, 'build/release/tavolin');
-  // The first 300 moves of a long game.
-  const sgf = fs.readFileSync(path.join(ROOT, 'tests/data/games/random-21.sgf'), 'utf8');
-  const nodes = sgf.split(/(?=;[BW]\[)/);
-  const cut = nodes.slice(0, 301).join('') + ')';
   const tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'pelmorat-measure-'));
-  fs.writeFileSync(path.join(tmp, 'game.sgf'), cut);
   // As a reader's page: the tournament and both players named, so it opens at move 1, numbers hidden.
-  const info = reader ? ['--info', ';Measure Cup;;Black ;;White ;;300;;;;'] : [];
-  const snippet = execFileSync(tavolin, ['snippet', ...info, path.join(tmp, 'game.sgf')], { encoding: 'utf8' });
+  const snippet = snippetOf300(tmp, reader ? ['--info', ';Measure Cup;;Black ;;White ;;300;;;;'] : []);
   const wasm64 = served ? '' : `<script>${fs.readFileSync(path.join(WEB, 'pelmorat-wasm.js'), 'utf8')}</script>`;
   const js = fs.readFileSync(path.join(WEB, 'pelmorat.js'), 'utf8');
   const report = (figures) => `var r = new XMLHttpRequest(); r.open('POST', REPORT); r.send(JSON.stringify(${figures}));`;
@@ -170,53 +195,104 @@ async function firstBoard(runs, served, reader = false) {
       `<script>setTimeout(function () { location.href = ${JSON.stringify(base + file)}; }, ${SETTLE_MS});</script>`);
   }
   const launch = (file) => (served ? origin.replace('127.0.0.1', 'localhost') + '/' : base) + `launch-${file}`;
-  const load = async (file) => {
-    const profile = fs.mkdtempSync(path.join(tmp, 'profile-'));
-    const figures = new Promise((resolve) => { waiting = resolve; });
-    const browser = spawn('/usr/bin/chromium', ['--headless', '--no-sandbox', '--disable-gpu',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
-      `--user-data-dir=${profile}`, launch(file)], { stdio: 'ignore' });
-    let timer = null;
-    const timeout = new Promise((resolve, reject) => {
-      timer = setTimeout(() => reject(new Error(`${file}: no figures in 60 s`)), 60000);
-    });
-    try {
-      return await Promise.race([figures, timeout]);
-    } finally {
-      clearTimeout(timer);
-      browser.kill('SIGKILL');
-      await new Promise((resolve) => (browser.exitCode !== null ? resolve() : browser.once('exit', resolve)));
-    }
-  };
-  const painted = [], shown = [], floors = [];
+  const load = (file) => browse(launch(file), fs.mkdtempSync(path.join(tmp, 'profile-')),
+    new Promise((resolve) => { waiting = resolve; }));
+  const painted = [], shown = [], floors = [], paints = [], starts = [];
   let moves = 0, at = 0;
   for (let i = 0; i < runs; i++) {
     const r = await load('page.html');
     if (process.argv.includes('--steps')) console.log(JSON.stringify(r.steps));
     painted.push(r.painted);
     shown.push(r.shown);
+    paints.push(r.steps.painted - r.steps.restored);
+    starts.push(r.steps.script);
     moves = r.moves;
     at = r.at;
     // The floor does not depend on the game: once, beside the editor's pages.
     if (!reader) floors.push(await load('floor.html'));
   }
   server.close();
-  fs.rmSync(tmp, { recursive: true, force: true });
-  const median = (a) => a.sort((x, y) => x - y)[a.length >> 1];
-  const range = (a) => `median ${median(a).toFixed(1)} ms (best ${a[0].toFixed(1)}, worst ${a[a.length - 1].toFixed(1)})`;
+  fs.rmSync(tmp, { recursive: true, force: true, maxRetries: 5 });
   console.log(`first board of a ${moves}-move game${reader ? ' in reading mode' : ''} (shown at move ${at}), ` +
     `${served ? 'served page' : 'page opened from disk'}, ${runs} loads ` +
     `(load average ${os.loadavg()[0].toFixed(1)} on ${os.cpus().length} cores):`);
   console.log(`  painted    ${range(painted)}`);
   console.log(`  on screen  ${range(shown)}`);
+  console.log(`  script     ${range(starts)}: until the control's script starts to run`);
+  console.log(`  the paint  ${range(paints)}: the board's first paint alone, after the game is restored`);
   if (floors.length) console.log(`  floor      ${range(floors)}: ${served ? 'fetching and compiling' : 'decoding and compiling'} pelmorat.wasm alone`);
 }
+
+// A reader's second page of a site: pelmorat.js and pelmorat.wasm served as
+// files the browser may keep, a first page with the game, and a few seconds
+// later a second one in the same browser, which takes both from its cache
+// (the script's compiled code with them, and the core's where the engine
+// kept it). The time counts from the end of the script's response.
+async function repeatVisit(runs) {
+  const tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'pelmorat-measure-'));
+  const snippet = snippetOf300(tmp);
+  const figures = (next) => '<script>(function f() { requestAnimationFrame(function () { var w = window.PelmoratWeb;' +
+    ' if (!w || !w.stats.firstPaint) return f(); setTimeout(function () {' +
+    " var e = performance.getEntriesByName(new URL('pelmorat.js', location.href).href)[0];" +
+    " var r = new XMLHttpRequest(); r.open('POST', '/report', false);" +
+    ' r.send(JSON.stringify({ painted: w.stats.firstPaint - e.responseEnd, cached: e.transferSize === 0 }));' +
+    ` ${next} }, 0); }); })();</script>`;
+  const page = (next) => `<!DOCTYPE html><meta charset="utf-8">${figures(next)}<script src="pelmorat.js"></script><body>${snippet}`;
+  const pages = { '/first.html': page("setTimeout(function () { location.href = 'second.html'; }, 3000);"),
+    '/second.html': page(''), '/launch.html': '' };
+  let waiting = null;
+  const server = http.createServer((req, res) => {
+    const pathname = new URL(req.url, 'http://localhost').pathname;
+    if (pathname === '/report') {
+      let body = '';
+      req.on('data', (d) => { body += d; });
+      req.on('end', () => { res.writeHead(204); res.end(); if (waiting) waiting(JSON.parse(body)); });
+      return;
+    }
+    const core = /^\/pelmorat(-extra)?\.(js|wasm)$/.test(pathname) ? path.join(WEB, pathname.slice(1)) : null;
+    if (pages[pathname]) {
+      res.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8', 'Cache-Control': 'no-store' });
+      res.end(pages[pathname]);
+    } else if (core) {
+      res.writeHead(200, { 'Content-Type': core.endsWith('.wasm') ? 'application/wasm' : 'text/javascript',
+        'Cache-Control': 'max-age=3600' });
+      res.end(fs.readFileSync(core));
+    } else {
+      res.writeHead(404);
+      res.end();
+    }
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  // The browser settles on a page of another site first, as for the other figures.
+  const origin = `http://127.0.0.1:${server.address().port}`;
+  pages['/launch.html'] = `<script>setTimeout(function () { location.href = '${origin}/first.html'; }, ${SETTLE_MS});</script>`;
+  const first = [], second = [];
+  for (let i = 0; i < runs; i++) {
+    const got = [];
+    const both = new Promise((resolve) => { waiting = (r) => { got.push(r); if (got.length === 2) resolve(got); }; });
+    const [a, b] = await browse(origin.replace('127.0.0.1', 'localhost') + '/launch.html',
+      fs.mkdtempSync(path.join(tmp, 'profile-')), both);
+    if (!b.cached) throw new Error('the second page fetched pelmorat.js again');
+    first.push(a.painted);
+    second.push(b.painted);
+  }
+  server.close();
+  fs.rmSync(tmp, { recursive: true, force: true, maxRetries: 5 });
+  console.log(`first board of a 300-move game, pelmorat.js as a file, ${runs} loads ` +
+    `(load average ${os.loadavg()[0].toFixed(1)} on ${os.cpus().length} cores):`);
+  console.log(`  first page of a site   ${range(first)}`);
+  console.log(`  second page, cached    ${range(second)}`);
+}
+
+const median = (a) => a.sort((x, y) => x - y)[a.length >> 1];
+const range = (a) => `median ${median(a).toFixed(1)} ms (best ${a[0].toFixed(1)}, worst ${a[a.length - 1].toFixed(1)})`;
 
 const total = await bytes();
 if (!process.argv.includes('--bytes-only')) {
   await firstBoard(process.argv.includes("--steps") ? 3 : 9, true);
   await firstBoard(process.argv.includes("--steps") ? 3 : 9, false);
   await firstBoard(process.argv.includes("--steps") ? 3 : 9, true, true);
+  await repeatVisit(process.argv.includes("--steps") ? 3 : 9);
 }
 if (total > BUDGET) {
   console.error(`the web control loads ${kb(total)} gzipped, over its budget of ${kb(BUDGET)}`);
