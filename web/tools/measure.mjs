@@ -116,6 +116,36 @@ async function browse(url, profile, figures) {
   }
 }
 
+// A local server for the measured pages. The figures a page posts to
+// /report (also from a page opened from disk) settle what `next(count)`
+// returned once `count` of them are in; other requests go to `serve`.
+async function figuresServer(serve) {
+  let waiting = null;
+  const server = http.createServer((req, res) => {
+    const pathname = new URL(req.url, 'http://localhost').pathname;
+    if (pathname !== '/report') {
+      serve(pathname, res);
+      return;
+    }
+    let body = '';
+    req.on('data', (d) => { body += d; });
+    req.on('end', () => {
+      res.writeHead(204, { 'Access-Control-Allow-Origin': '*' });
+      res.end();
+      if (waiting) waiting(JSON.parse(body));
+    });
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return {
+    origin: `http://127.0.0.1:${server.address().port}`,
+    next: (count) => new Promise((resolve) => {
+      const got = [];
+      waiting = (r) => { got.push(r); if (got.length === count) resolve(got); };
+    }),
+    close: () => server.close(),
+  };
+}
+
 // The first 300 moves of a long game, and the snippet of them (with `info`).
 function snippetOf300(tmp, info = []) {
   const tavolin = process.env.PELMORAT_TAVOLIN || path.join(ROOT, 'build/release/tavolin');
@@ -142,7 +172,7 @@ async function firstBoard(runs, served, reader = false) {
   const snippet = snippetOf300(tmp, reader ? ['--info', ';Measure Cup;;Black ;;White ;;300;;;;'] : []);
   const wasm64 = served ? '' : `<script>${fs.readFileSync(path.join(WEB, 'pelmorat-wasm.js'), 'utf8')}</script>`;
   const js = fs.readFileSync(path.join(WEB, 'pelmorat.js'), 'utf8');
-  const report = (figures) => `var r = new XMLHttpRequest(); r.open('POST', REPORT); r.send(JSON.stringify(${figures}));`;
+  const report = (values) => `var r = new XMLHttpRequest(); r.open('POST', REPORT); r.send(JSON.stringify(${values}));`;
   const onScreen = '(function f() { requestAnimationFrame(function () { var w = window.PelmoratWeb;' +
     ' if (w && w.stats.firstPaint) setTimeout(function () { var s = w.stats, t0 = window.t0, b = w.boardInfo()[0],' +
     ' at = function (t) { return Math.round((t - t0) * 10) / 10; };' +
@@ -159,21 +189,8 @@ async function firstBoard(runs, served, reader = false) {
     : `<script>window.W = "${fs.readFileSync(path.join(WEB, 'pelmorat.wasm')).toString('base64')}";</script>` +
       '<script>window.t0 = performance.now();WebAssembly.compile(Uint8Array.fromBase64(window.W))') +
     `.then(function () { ${report('performance.now() - window.t0')} });</script>`;
-  // The figures go to this server, also from a page opened from disk.
-  let waiting = null;
-  const server = http.createServer((req, res) => {
-    const pathname = new URL(req.url, 'http://localhost').pathname;
-    if (pathname === '/report') {
-      let body = '';
-      req.on('data', (d) => { body += d; });
-      req.on('end', () => {
-        res.writeHead(204, { 'Access-Control-Allow-Origin': '*' });
-        res.end();
-        if (waiting) waiting(JSON.parse(body));
-      });
-      return;
-    }
-    // The pages this tool wrote, and the core.
+  // The pages this tool wrote, and the core.
+  const figures = await figuresServer((pathname, res) => {
     const name = pathname.slice(1);
     const file = name === 'pelmorat.wasm' ? path.join(WEB, name)
       : /^(launch-)?(page|floor)\.html$/.test(name) ? path.join(tmp, name) : null;
@@ -182,8 +199,7 @@ async function firstBoard(runs, served, reader = false) {
       'Cache-Control': 'no-store' });
     res.end(fs.readFileSync(file));
   });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  const origin = `http://127.0.0.1:${server.address().port}`;
+  const origin = figures.origin;
   const withReport = (text) => text.replace(/REPORT/g, JSON.stringify(origin + '/report'));
   fs.writeFileSync(path.join(tmp, 'page.html'), withReport(html));
   fs.writeFileSync(path.join(tmp, 'floor.html'), withReport(floor));
@@ -195,8 +211,8 @@ async function firstBoard(runs, served, reader = false) {
       `<script>setTimeout(function () { location.href = ${JSON.stringify(base + file)}; }, ${SETTLE_MS});</script>`);
   }
   const launch = (file) => (served ? origin.replace('127.0.0.1', 'localhost') + '/' : base) + `launch-${file}`;
-  const load = (file) => browse(launch(file), fs.mkdtempSync(path.join(tmp, 'profile-')),
-    new Promise((resolve) => { waiting = resolve; }));
+  const load = async (file) =>
+    (await browse(launch(file), fs.mkdtempSync(path.join(tmp, 'profile-')), figures.next(1)))[0];
   const painted = [], shown = [], floors = [], paints = [], starts = [];
   let moves = 0, at = 0;
   for (let i = 0; i < runs; i++) {
@@ -211,7 +227,7 @@ async function firstBoard(runs, served, reader = false) {
     // The floor does not depend on the game: once, beside the editor's pages.
     if (!reader) floors.push(await load('floor.html'));
   }
-  server.close();
+  figures.close();
   fs.rmSync(tmp, { recursive: true, force: true, maxRetries: 5 });
   console.log(`first board of a ${moves}-move game${reader ? ' in reading mode' : ''} (shown at move ${at}), ` +
     `${served ? 'served page' : 'page opened from disk'}, ${runs} loads ` +
@@ -231,24 +247,16 @@ async function firstBoard(runs, served, reader = false) {
 async function repeatVisit(runs) {
   const tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'pelmorat-measure-'));
   const snippet = snippetOf300(tmp);
-  const figures = (next) => '<script>(function f() { requestAnimationFrame(function () { var w = window.PelmoratWeb;' +
+  const reporting = (next) => '<script>(function f() { requestAnimationFrame(function () { var w = window.PelmoratWeb;' +
     ' if (!w || !w.stats.firstPaint) return f(); setTimeout(function () {' +
     " var e = performance.getEntriesByName(new URL('pelmorat.js', location.href).href)[0];" +
     " var r = new XMLHttpRequest(); r.open('POST', '/report', false);" +
     ' r.send(JSON.stringify({ painted: w.stats.firstPaint - e.responseEnd, cached: e.transferSize === 0 }));' +
     ` ${next} }, 0); }); })();</script>`;
-  const page = (next) => `<!DOCTYPE html><meta charset="utf-8">${figures(next)}<script src="pelmorat.js"></script><body>${snippet}`;
+  const page = (next) => `<!DOCTYPE html><meta charset="utf-8">${reporting(next)}<script src="pelmorat.js"></script><body>${snippet}`;
   const pages = { '/first.html': page("setTimeout(function () { location.href = 'second.html'; }, 3000);"),
     '/second.html': page(''), '/launch.html': '' };
-  let waiting = null;
-  const server = http.createServer((req, res) => {
-    const pathname = new URL(req.url, 'http://localhost').pathname;
-    if (pathname === '/report') {
-      let body = '';
-      req.on('data', (d) => { body += d; });
-      req.on('end', () => { res.writeHead(204); res.end(); if (waiting) waiting(JSON.parse(body)); });
-      return;
-    }
+  const figures = await figuresServer((pathname, res) => {
     const core = /^\/pelmorat(-extra)?\.(js|wasm)$/.test(pathname) ? path.join(WEB, pathname.slice(1)) : null;
     if (pages[pathname]) {
       res.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8', 'Cache-Control': 'no-store' });
@@ -262,21 +270,18 @@ async function repeatVisit(runs) {
       res.end();
     }
   });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   // The browser settles on a page of another site first, as for the other figures.
-  const origin = `http://127.0.0.1:${server.address().port}`;
+  const origin = figures.origin;
   pages['/launch.html'] = `<script>setTimeout(function () { location.href = '${origin}/first.html'; }, ${SETTLE_MS});</script>`;
   const first = [], second = [];
   for (let i = 0; i < runs; i++) {
-    const got = [];
-    const both = new Promise((resolve) => { waiting = (r) => { got.push(r); if (got.length === 2) resolve(got); }; });
     const [a, b] = await browse(origin.replace('127.0.0.1', 'localhost') + '/launch.html',
-      fs.mkdtempSync(path.join(tmp, 'profile-')), both);
+      fs.mkdtempSync(path.join(tmp, 'profile-')), figures.next(2));
     if (!b.cached) throw new Error('the second page fetched pelmorat.js again');
     first.push(a.painted);
     second.push(b.painted);
   }
-  server.close();
+  figures.close();
   fs.rmSync(tmp, { recursive: true, force: true, maxRetries: 5 });
   console.log(`first board of a 300-move game, pelmorat.js as a file, ${runs} loads ` +
     `(load average ${os.loadavg()[0].toFixed(1)} on ${os.cpus().length} cores):`);
