@@ -2,9 +2,10 @@
 
 #include <png.h>
 
-#include <cstdio>
 #include <cstring>
 #include <stdexcept>
+
+#include "NativeFiles.h"
 
 namespace pel {
 
@@ -43,10 +44,9 @@ std::vector<uint8_t> EncodePng(const Bitmap& bitmap) {
 void WritePng(const Bitmap& bitmap, const std::string& path) {
   const std::vector<uint8_t> data = EncodePng(bitmap);
   if (data.empty()) throw std::runtime_error("cannot encode an empty picture as PNG: " + path);
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) throw std::runtime_error("cannot create " + path);
-  const bool ok = std::fwrite(data.data(), 1, data.size(), f) == data.size();
-  if (std::fclose(f) != 0 || !ok) throw std::runtime_error("cannot write " + path);
+  std::string error;
+  const std::string_view bytes(reinterpret_cast<const char*>(data.data()), data.size());
+  if (!WriteFileAtomically(path, bytes, error)) throw std::runtime_error("cannot write " + error);
 }
 
 bool DecodePng(const std::vector<uint8_t>& data, Bitmap& bitmap) {

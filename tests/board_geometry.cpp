@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "board_helpers.h"
 
 namespace pel {
@@ -65,6 +67,20 @@ TEST(BoardGeometry, PointAtPixel) {
   EXPECT_EQ(t.PointAtPixel(159, 119, inside), (TPoint{12, 10}));
   EXPECT_TRUE(inside);
   EXPECT_EQ(t.PointAtPixel(-30, 0, inside), (TPoint{3, 5}));
+  EXPECT_FALSE(inside);
+}
+
+TEST(BoardGeometry, PixelsFarOffTheWindowDoNotOverflow) {
+  // One-pixel cells and an origin off the window: the widest reach of a pixel.
+  ZBadukTable t;
+  t.SetViewRect(5, 5, 12, 10);
+  t.SetClientSize(8, 6);
+  ASSERT_EQ(t.FCellSize, 1);
+  ASSERT_EQ(t.FOriginX, -4);
+  bool inside = true;
+  EXPECT_EQ(t.PointAtPixel(INT32_MIN, INT32_MIN, inside), (TPoint{INT32_MIN + 5, INT32_MIN + 5}));
+  EXPECT_FALSE(inside);
+  EXPECT_EQ(t.PointAtPixel(INT32_MAX, INT32_MAX, inside), (TPoint{INT32_MAX, INT32_MAX}));
   EXPECT_FALSE(inside);
 }
 

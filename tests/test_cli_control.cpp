@@ -390,7 +390,7 @@ TEST(CliSnippet, Failures) {
   const TCliRun missing = RunTavolin({"snippet", "/nonexistent/x.sgf"});
   EXPECT_EQ(missing.status, 1);
   EXPECT_EQ(missing.out, "");
-  EXPECT_EQ(missing.err, "tavolin: 파일을 열 수 없습니다: /nonexistent/x.sgf\n");
+  EXPECT_EQ(missing.err, "tavolin: Cannot open file \"/nonexistent/x.sgf\": it does not exist.\n");
 }
 
 TEST(CliInfo, TheInfoStringAfterOpening) {

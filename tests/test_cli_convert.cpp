@@ -70,7 +70,7 @@ TEST(CliConvert, ManyFilesIntoAFolderSkipTheUnreadable) {
   EXPECT_FALSE(fs::exists(dir.Path("out/letter.sgf")));
   // Each failure names its file and says why.
   for (const std::string& line : {dir.Path("broken.bdl") + ": 기보 화일이 아닙니다.",
-                                  dir.Path("missing.sgf") + ": 파일을 열 수 없습니다",
+                                  dir.Path("missing.sgf") + ": cannot read it: it does not exist",
                                   dir.Path("notes.txt") + ": 아직 지원되지 않는 파일 형식입니다",
                                   dir.Path("letter.sgf") + ": 기보에 수도 배치도 없습니다."})
     EXPECT_NE(r.err.find(line), std::string::npos) << line << "\n" << r.err;

@@ -73,12 +73,12 @@ TEST(CliRender, UsageErrors) {
   const Case cases[] = {
       {{"render", "--data", "O1=B,4,4;"}, "-o"},
       {{"render", "-o", "/tmp/x.png"}, "no game"},
-      {{"render", "--size", "300", "--data", "", "-o", "/tmp/x.png"}, "--size"},
-      {{"render", "--size", "0x10", "--data", "", "-o", "/tmp/x.png"}, "--size"},
-      {{"render", "--size", "-3x10", "--data", "", "-o", "/tmp/x.png"}, "--size"},
-      {{"render", "--view", "1,2,3", "--data", "", "-o", "/tmp/x.png"}, "--view"},
-      {{"render", "--move", "x", "--data", "", "-o", "/tmp/x.png"}, "--move"},
-      {{"render", "--bogus", "--data", "", "-o", "/tmp/x.png"}, "--bogus"},
+      {{"render", "--size", "300", "--data", "O1=B,4,4;", "-o", "/tmp/x.png"}, "--size"},
+      {{"render", "--size", "0x10", "--data", "O1=B,4,4;", "-o", "/tmp/x.png"}, "--size"},
+      {{"render", "--size", "-3x10", "--data", "O1=B,4,4;", "-o", "/tmp/x.png"}, "--size"},
+      {{"render", "--view", "1,2,3", "--data", "O1=B,4,4;", "-o", "/tmp/x.png"}, "--view"},
+      {{"render", "--move", "x", "--data", "O1=B,4,4;", "-o", "/tmp/x.png"}, "--move"},
+      {{"render", "--bogus", "--data", "O1=B,4,4;", "-o", "/tmp/x.png"}, "--bogus"},
   };
   for (const Case& c : cases) {
     const TCliRun r = RunTavolin(c.args);
@@ -88,7 +88,7 @@ TEST(CliRender, UsageErrors) {
 }
 
 TEST(CliRender, UnwritableOutputFails) {
-  const TCliRun r = RunTavolin({"render", "--data", "", "-o", "/nonexistent-dir/x.png"});
+  const TCliRun r = RunTavolin({"render", "--data", "O1=B,4,4;", "-o", "/nonexistent-dir/x.png"});
   EXPECT_EQ(r.status, 1);
   EXPECT_FALSE(r.err.empty());
 }

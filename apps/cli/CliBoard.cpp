@@ -44,6 +44,8 @@ std::unique_ptr<ZBadukTable> MakeEditorBoard() {
 }
 
 bool LoadGame(ZBadukTable& board, const Args& args) {
+  // A --move that is no number is a usage error before any work is done.
+  if (args.Value("--move")) args.IntValue("--move", 0);
   if (const std::string* options = args.Value("--options")) board.SetOptionString(FromCommandLine(*options));
   // The command line never makes a sound, whatever the options say.
   board.SetSoundEnabled(false);
@@ -51,14 +53,25 @@ bool LoadGame(ZBadukTable& board, const Args& args) {
   const std::string* data = args.Value("--data");
   if (data && !args.positionals.empty()) throw UsageError("give either --data or a record file, not both");
   if (data) {
-    board.SetDataString(FromCommandLine(*data));
-    return true;
+    if (board.SetDataString(FromCommandLine(*data))) return true;
+    std::fprintf(stderr, "tavolin: the Data string holds no entry the board could take\n");
+    return false;
   }
   if (!args.positionals.empty()) {
     std::string info;
     return LoadRecordForCli(board, args.positionals[0], args.Has("--make-moves"), info);
   }
   throw UsageError("no game given: use --data STRING or a record file");
+}
+
+void ApplyMove(ZBadukTable& board, const Args& args) {
+  if (!args.Value("--move")) return;
+  const int n = args.IntValue("--move", 0);
+  const int64_t first = static_cast<int64_t>(board.StartOrderNo()) - 1;
+  if (n < first || n > board.OrderNum())
+    throw UsageError("--move " + std::to_string(n) + " is not in this game, whose moves run from " +
+                     std::to_string(first) + " to " + std::to_string(board.OrderNum()));
+  board.SetOrderNo(n);
 }
 
 void WritePosition(const ZBadukTable& b) {

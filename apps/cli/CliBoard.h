@@ -15,8 +15,15 @@ std::unique_ptr<ZBadukTable> MakeEditorBoard();
 
 // Applies --options, then reads the game from --data or from the file given
 // as the only positional. Throws UsageError when neither is given; returns
-// false when the game could not be loaded (the reason is already on stderr).
+// false when the game could not be loaded (the reason is already on stderr):
+// a file that cannot be read, or a file or Data string with nothing in it
+// the board could take (the same text fails the same way from either).
 bool LoadGame(ZBadukTable& board, const Args& args);
+
+// --move N, when given: the position after move N. N must lie between the
+// move before the game's first (StartOrderNo - 1) and its last (OrderNum);
+// a usage error otherwise.
+void ApplyMove(ZBadukTable& board, const Args& args);
 
 // Writes the position as `show` prints it: one line per row ('.' empty,
 // 'X' black, 'O' white, '#' label, '+' mark, 'H' housing), the counters, the

@@ -6,6 +6,8 @@
 #include <iostream>
 #include <utility>
 
+#include "CliText.h"
+#include "NativeFiles.h"
 #include "formats/Cp949.h"
 #include "formats/GenUtils.h"
 #include "formats/RecordFile.h"
@@ -22,7 +24,10 @@ constexpr std::string_view kAskTail = "] \xBC\xF6\xB8\xA6 \xC0\xD4\xB7\xC2\xC7\x
 }  // namespace
 
 int32_t TCliUi::MessageBox(std::string_view text, std::string_view, uint32_t flags) {
-  std::fprintf(stderr, "tavolin: %s\n", Cp949ToUtf8(text).c_str());
+  // Lines as the terminal ends them; nothing else in the text acts on it.
+  std::string lines = Cp949ToUtf8(text);
+  for (size_t at = lines.find("\r\n"); at != std::string::npos; at = lines.find("\r\n", at)) lines.erase(at, 1);
+  std::fprintf(stderr, "tavolin: %s\n", EscapeControls(lines, "\n").c_str());
   if ((flags & 0xF0) == mbIconWarning || (flags & 0xF0) == mbIconError) failed = true;
   return idOK;
 }
@@ -64,7 +69,21 @@ bool ParseCliPoint(const std::string& text, int& x, int& y) {
   return true;
 }
 
+void ReportUnreadable(const std::string& path) {
+  std::string why = WhyUnreadable(path, kMaxRecordFileSize);
+  if (why.empty()) why = "it could not be read";
+  // The name as the command line gave it, with nothing in it that acts on a terminal.
+  std::fprintf(stderr, "tavolin: Cannot open file \"%s\": %s.\n", EscapeControls(path).c_str(), why.c_str());
+}
+
+bool CheckReadable(const std::string& path) {
+  if (WhyUnreadable(path, kMaxRecordFileSize).empty()) return true;
+  ReportUnreadable(path);
+  return false;
+}
+
 bool LoadRecordForCli(ZBadukTable& board, const std::string& path, bool makeMoves, std::string& info) {
+  if (!CheckReadable(path)) return false;
   TCliUi ui;
   board.SetUiServices(&ui);
   board.SetMakeEvtOnLoad(makeMoves);
@@ -74,9 +93,8 @@ bool LoadRecordForCli(ZBadukTable& board, const std::string& path, bool makeMove
     LoadRecordFile(board, path, result);
     // A file with nothing readable in it fails too; the loader's box has said so on stderr.
     ok = !result.FoundNothing;
-  } catch (const FileError& e) {
-    // The message names the file as the command line gave it.
-    std::fprintf(stderr, "tavolin: %s\n", e.what());
+  } catch (const FileError&) {
+    ReportUnreadable(path);
     ok = false;
   } catch (const ConversionError& e) {
     std::fprintf(stderr, "tavolin: %s\n", Cp949ToUtf8(e.what()).c_str());

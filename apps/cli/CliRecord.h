@@ -25,6 +25,12 @@ class TCliUi : public IUiServices {
 // raised, or the reader found nothing it could read; the reason is on stderr. Info receives the game information of SGF/MGT files.
 bool LoadRecordForCli(ZBadukTable& board, const std::string& path, bool makeMoves, std::string& info);
 
+// Says on stderr that the file cannot be opened, and why (a folder, a FIFO,
+// a device, missing, too large, no permission).
+void ReportUnreadable(const std::string& path);
+// True when the record file can be read; otherwise says why, as above.
+bool CheckReadable(const std::string& path);
+
 // A board point typed by the user: "D4" (column letters A..S, "I" included;
 // the row as the ruler shows it) or "4,4". False when the text is neither.
 bool ParseCliPoint(const std::string& text, int& x, int& y);

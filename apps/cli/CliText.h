@@ -14,8 +14,9 @@ namespace pel::cli {
 bool StdoutIsTerminal();
 
 // Control characters (C0, DEL and C1) written as escapes: "\x1b" for the C0
-// ones and DEL, "\u009b" for the C1 ones. Everything else stays as it is.
-std::string EscapeControls(std::string_view utf8);
+// ones and DEL, "\u009b" for the C1 ones. Everything else stays as it is,
+// and so do the characters in `keep` (e.g. "\n" for a text of several lines).
+std::string EscapeControls(std::string_view utf8, std::string_view keep = {});
 
 // Writes text that came from a record or string (UTF-8) to standard output:
 // escaped when standard output is a terminal, byte for byte otherwise.

@@ -4,13 +4,15 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "CliText.h"
 #include "Commands.h"
+#include "NativeFiles.h"
 #include "formats/Cp949.h"
+#include "formats/RecordFile.h"
 #include "forms/RecordExport.h"
 
 namespace pel::cli {
@@ -25,18 +27,12 @@ std::string Lower(std::string s) {
   return s;
 }
 
-// The same file whether it exists yet or not.
-fs::path Identity(const fs::path& p) {
-  std::error_code ec;
-  fs::path id = fs::weakly_canonical(p, ec);
-  return ec ? fs::absolute(p, ec).lexically_normal() : id;
-}
-
-bool WriteFile(const fs::path& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  return static_cast<bool>(out);
+// Files are told apart by what they are, not by their names: a hard link
+// or a symbolic link to an input is that input. A name that leads to no file
+// yet is none of them.
+bool Taken(const std::set<TFileId>& taken, const fs::path& path) {
+  TFileId id;
+  return FileIdOf(path.string(), id) && taken.count(id);
 }
 
 // The progress line on a terminal: drawn over itself, wiped before any other output.
@@ -45,7 +41,7 @@ class TProgress {
   explicit TProgress(bool shown) : shown_(shown) {}
   void Show(size_t n, size_t total, const std::string& name) {
     if (!shown_) return;
-    std::fprintf(stderr, "\r\033[K[%zu/%zu] %s", n, total, name.c_str());
+    std::fprintf(stderr, "\r\033[K[%zu/%zu] %s", n, total, EscapeControls(name).c_str());
     std::fflush(stderr);
   }
   void Wipe() {
@@ -81,13 +77,17 @@ int RunConvert(const Args& args) {
     else throw UsageError("--charset takes utf-8 or cp949, not '" + *c + "'");
   }
 
-  std::set<fs::path> taken;  // inputs, and outputs written so far
-  for (const std::string& in : inputs) taken.insert(Identity(in));
+  std::set<TFileId> taken;  // inputs, and outputs written so far
+  for (const std::string& in : inputs) {
+    TFileId id;
+    if (FileIdOf(in, id)) taken.insert(id);
+  }
   if (dir) {
     std::error_code ec;
     fs::create_directories(*dir, ec);
     if (!fs::is_directory(*dir)) {
-      std::fprintf(stderr, "tavolin convert: cannot create the folder %s\n", dir->c_str());
+      std::fprintf(stderr, "tavolin convert: cannot create the folder %s: %s\n", EscapeControls(*dir).c_str(),
+                   ec ? ec.message().c_str() : "a file of that name is in the way");
       return 1;
     }
   }
@@ -96,7 +96,7 @@ int RunConvert(const Args& args) {
   size_t written = 0;
   auto fail = [&](const std::string& input, const std::string& reason) {
     progress.Wipe();
-    std::fprintf(stderr, "tavolin convert: %s: %s\n", input.c_str(), reason.c_str());
+    std::fprintf(stderr, "tavolin convert: %s: %s\n", EscapeControls(input).c_str(), EscapeControls(reason).c_str());
   };
   for (size_t i = 0; i < inputs.size(); ++i) {
     const std::string& input = inputs[i];
@@ -107,7 +107,7 @@ int RunConvert(const Args& args) {
     fs::path target;
     if (out) {
       target = *out;
-      if (taken.count(Identity(target))) {
+      if (Taken(taken, target)) {
         fail(input, "will not overwrite an input file (" + *out + ")");
         continue;
       }
@@ -118,7 +118,7 @@ int RunConvert(const Args& args) {
       fs::path whole = fs::path(*dir) / name;
       whole += "." + to;
       for (const fs::path& candidate : {natural, whole}) {
-        if (!taken.count(Identity(candidate))) {
+        if (!Taken(taken, candidate)) {
           target = candidate;
           break;
         }
@@ -129,6 +129,15 @@ int RunConvert(const Args& args) {
       }
     }
 
+    if (const std::string why = WhyUnreadable(input, kMaxRecordFileSize); !why.empty()) {
+      fail(input, "cannot read it: " + why);
+      continue;
+    }
+    // A FIFO or a device is refused before the input is even read.
+    if (const std::string why = WhyUnwritable(target.string()); !why.empty()) {
+      fail(input, "cannot write " + target.string() + ": " + why);
+      continue;
+    }
     const TExportResult result = ExportRecordFile(input, options);
     for (const std::string& note : result.Notes) {
       progress.Wipe();
@@ -138,11 +147,13 @@ int RunConvert(const Args& args) {
       fail(input, Cp949ToUtf8(result.Error));
       continue;
     }
-    if (!WriteFile(target, result.Bytes)) {
-      fail(input, "cannot write " + target.string());
+    // Whole or not at all: a full disk leaves no cut-off game that reads as a shorter one.
+    std::string error;
+    if (!WriteFileAtomically(target.string(), result.Bytes, error)) {
+      fail(input, "cannot write " + error);
       continue;
     }
-    taken.insert(Identity(target));
+    if (TFileId id; FileIdOf(target.string(), id)) taken.insert(id);
     ++written;
   }
   progress.Wipe();

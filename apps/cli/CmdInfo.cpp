@@ -12,6 +12,7 @@ namespace pel::cli {
 
 int RunInfo(const Args& args) {
   if (args.positionals.empty()) throw UsageError("no record file given");
+  if (!CheckReadable(args.positionals[0])) return 1;
   TCliUi ui;
   TTavolin control(&ui);
   if (!control.MainForm().OpenRecordFile(args.positionals[0]) || ui.failed) return 1;

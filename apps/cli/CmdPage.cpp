@@ -2,31 +2,27 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <unistd.h>
+#include <vector>
 
+#include "CliText.h"
 #include "Commands.h"
+#include "NativeFiles.h"
 #include "control/WebPage.h"
+#include "formats/RecordFile.h"
 
 namespace pel::cli {
 
 namespace {
 
-bool ReadFile(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream s;
-  s << in.rdbuf();
-  out = s.str();
-  return static_cast<bool>(in) || in.eof();
-}
+// The web build's files are far below this; a FIFO or device is never opened.
+constexpr std::uintmax_t kMaxWebFileSize = std::uintmax_t{256} << 20;
 
-bool WriteFile(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << bytes;
-  return static_cast<bool>(out.flush());
+bool ReadFile(const std::string& path, std::string& out) {
+  std::vector<uint8_t> bytes;
+  if (ReadFileBytes(path, bytes, kMaxWebFileSize) != TFileRead::frRead) return false;
+  out.assign(bytes.begin(), bytes.end());
+  return true;
 }
 
 std::string Folder(const std::string& path) {
@@ -66,10 +62,12 @@ int RunPage(const Args& args) {
   for (size_t i = 0; i < kWebControlFiles.size(); ++i) {
     const std::string name(kWebControlFiles[i]);
     if (!ReadFile(web + "/" + name, files[i])) {
+      std::string why = WhyUnreadable(web + "/" + name, kMaxWebFileSize);
+      if (why.empty()) why = "it could not be read";
       std::fprintf(stderr,
-                   "tavolin page: the web control is not built (%s/%s is missing); run "
+                   "tavolin page: the web control is not built (%s/%s: %s); run "
                    "'bash scripts/build-web.sh' or give --web DIR\n",
-                   web.c_str(), name.c_str());
+                   EscapeControls(web).c_str(), name.c_str(), why.c_str());
       return 1;
     }
   }
@@ -77,19 +75,17 @@ int RunPage(const Args& args) {
                 kWebControlFiles[3] == kWebAsyncScript);
   const TWebPageScripts scripts{.Control = files[0], .Core = files[2], .Async = files[3]};
   const std::string page = WebPageText(snippet, inlined ? &scripts : nullptr);
+  // All files or none; the page last, so that it is never there without what it loads.
+  std::vector<TFileWrite> writes;
   if (!inlined) {
-    // The scripts first: a page is only left behind when what it loads is there.
     const std::string dir = Folder(*out);
-    for (size_t i = 0; i < kWebControlFiles.size(); ++i) {
-      const std::string name(kWebControlFiles[i]);
-      if (!WriteFile(dir + "/" + name, files[i])) {
-        std::fprintf(stderr, "tavolin page: cannot write %s/%s\n", dir.c_str(), name.c_str());
-        return 1;
-      }
-    }
+    for (size_t i = 0; i < kWebControlFiles.size(); ++i)
+      writes.push_back({dir + "/" + std::string(kWebControlFiles[i]), files[i]});
   }
-  if (!WriteFile(*out, page)) {
-    std::fprintf(stderr, "tavolin page: cannot write %s\n", out->c_str());
+  writes.push_back({*out, page});
+  std::string error;
+  if (!WriteFilesAtomically(writes, error)) {
+    std::fprintf(stderr, "tavolin page: cannot write %s\n", EscapeControls(error).c_str());
     return 1;
   }
   return 0;

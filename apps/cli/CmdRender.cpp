@@ -9,6 +9,7 @@
 #include "Commands.h"
 #include "FreeTypeGlyphs.h"
 #include "JpegDecoder.h"
+#include "NativeFiles.h"
 #include "PngWriter.h"
 #include "formats/GenUtils.h"
 #include "platform/ImageDecoder.h"
@@ -48,9 +49,17 @@ int RunRender(const Args& args) {
   const std::string* viewText = args.Value("--view");
   if (viewText) view = ParseView(*viewText);
 
+  // A FIFO or a device is refused before any work is done for it.
+  if (!toStdout) {
+    if (const std::string why = WhyUnwritable(*out); !why.empty()) {
+      std::fprintf(stderr, "tavolin render: cannot write %s: %s\n", EscapeControls(*out).c_str(), why.c_str());
+      return 1;
+    }
+  }
+
   auto board = MakeEditorBoard();
   if (!LoadGame(*board, args)) return 1;
-  if (args.Value("--move")) board->SetOrderNo(args.IntValue("--move", 0));
+  ApplyMove(*board, args);
   if (viewText) board->SetViewRect(view.Left, view.Top, view.Right, view.Bottom);
   board->SetShowImageBack(args.Has("--image-back"));
 

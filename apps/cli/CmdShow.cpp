@@ -8,7 +8,7 @@ namespace pel::cli {
 int RunShow(const Args& args) {
   auto board = MakeEditorBoard();
   if (!LoadGame(*board, args)) return 1;
-  if (args.Value("--move")) board->SetOrderNo(args.IntValue("--move", 0));
+  ApplyMove(*board, args);
   WritePosition(*board);
   return 0;
 }

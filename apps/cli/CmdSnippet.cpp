@@ -33,6 +33,7 @@ bool MakeSnippet(const Args& args, std::string& snippet) {
   if (data && !args.positionals.empty()) throw UsageError("give either --data or a record file, not both");
   if (!data && args.positionals.empty()) throw UsageError("no game given: use --data STRING or a record file");
 
+  if (!data && !CheckReadable(args.positionals[0])) return false;
   TCliUi ui;
   TTavolin control(&ui);
   control.SetBounds(0, 0, w, h);

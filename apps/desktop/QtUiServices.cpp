@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <cstdio>
 
 #include "FileFilter.h"
 #include "FormDialog.h"
@@ -40,8 +41,21 @@ QMessageBox::Icon BoxIcon(uint32_t icon) {
 
 QWidget* DialogOwner() { return QApplication::activeWindow(); }
 
+void QtUiServices::Refuse(const QString& what) {
+  ++Refused;
+  std::fprintf(stderr, "tavolin-editor: no one to answer %s\n", what.toLocal8Bit().constData());
+  if (OnRefused) OnRefused();
+}
+
 int32_t QtUiServices::MessageBox(std::string_view text, std::string_view caption, uint32_t flags) {
   const uint32_t icon = flags & 0xF0u;
+  if (Unattended) {
+    Refuse(QStringLiteral("the box \"%1\": %2")
+               .arg(caption.empty() ? StandardCaption(icon) : FromCp949(caption), FromCp949(text)));
+    // Cancel where the box has it, else its one answer.
+    const uint32_t buttons = flags & 0x0Fu;
+    return buttons == mbYesNo ? idNo : buttons == mbOK ? idOK : idCancel;
+  }
   QMessageBox box(DialogOwner());
   box.setIcon(BoxIcon(icon));
   box.setWindowTitle(caption.empty() ? StandardCaption(icon) : FromCp949(caption));
@@ -77,6 +91,10 @@ int32_t QtUiServices::MessageBox(std::string_view text, std::string_view caption
 }
 
 bool QtUiServices::OpenFileDialog(std::string_view filter, std::string& fileName) {
+  if (Unattended) {
+    Refuse(QStringLiteral("the open dialog"));
+    return false;
+  }
   QFileDialog dialog(DialogOwner(), QStringLiteral("열기"));
   // The same dialog on every desktop, and one the tests can answer.
   dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -98,7 +116,10 @@ bool QtUiServices::OpenFileDialog(std::string_view filter, std::string& fileName
 
 int32_t QtUiServices::ShowModal(TForm& form) {
   auto* described = dynamic_cast<TDescribedForm*>(&form);
-  if (!described) return IUiServices::ShowModal(form);
+  if (!described || Unattended) {
+    if (Unattended) Refuse(QStringLiteral("the dialog \"%1\"").arg(FromCp949(form.Caption())));
+    return IUiServices::ShowModal(form);
+  }
   return RunModal(*described, DialogOwner());
 }
 

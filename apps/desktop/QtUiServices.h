@@ -4,6 +4,7 @@
 // windows) that free themselves when closed.
 
 #include <QString>
+#include <functional>
 
 #include "platform/UiServices.h"
 
@@ -20,6 +21,16 @@ class QtUiServices final : public IUiServices {
 
   // Where the open dialog starts; it moves to the folder of the last file chosen.
   QString LastFolder;
+
+  // Where no person is (a screenshot taken by a script): a box or dialog
+  // is not shown but written to stderr, answered as cancelled at once, and
+  // counted; OnRefused hears of each.
+  bool Unattended = false;
+  int Refused = 0;
+  std::function<void()> OnRefused;
+
+ private:
+  void Refuse(const QString& what);
 };
 
 // The window a new dialog belongs to: the active one, if any.

@@ -1,6 +1,8 @@
 #include "RecordSaving.h"
 
-#include <QSaveFile>
+#include <QFile>
+
+#include "NativeFiles.h"
 
 namespace pel::desktop {
 
@@ -17,13 +19,10 @@ const std::vector<SaveFormat>& SaveFormats() {
 bool SaveRecord(TFrmTavolinMain& editor, const SaveFormat& format, const QString& path, QString& error,
                 std::vector<std::string>& notes) {
   TExportResult written = ExportEditor(editor, format.Options);
-  // A file that cannot be written whole keeps what it held.
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) ||
-      file.write(written.Bytes.data(), static_cast<qint64>(written.Bytes.size())) !=
-          static_cast<qint64>(written.Bytes.size()) ||
-      !file.commit()) {
-    error = file.errorString();
+  // A file that cannot be written whole keeps what it held; a FIFO or a device is refused.
+  std::string why;
+  if (!WriteFileAtomically(QFile::encodeName(path).toStdString(), written.Bytes, why)) {
+    error = QString::fromLocal8Bit(why);
     return false;
   }
   notes = std::move(written.Notes);

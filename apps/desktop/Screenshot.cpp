@@ -1,6 +1,11 @@
 #include "Screenshot.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QFile>
+#include <cstdio>
+#include <string>
+#include <utility>
 #include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,6 +19,8 @@
 #include "EditorWindow.h"
 #include "FormView.h"
 #include "FormWindow.h"
+#include "NativeFiles.h"
+#include "QtUiServices.h"
 #include "board/BadukTable.h"
 #include "forms/BoardControl.h"
 #include "forms/TavolinMain.h"
@@ -43,7 +50,17 @@ void WhenShown(std::function<QWidget*()> find, std::function<bool(QWidget*)> rea
 
 bool AlwaysReady(QWidget*) { return true; }
 
-bool Save(const QPixmap& picture, const QString& out) { return !picture.isNull() && picture.save(out, "PNG"); }
+// Whole or not at all, like every file the program writes.
+bool Save(const QPixmap& picture, const QString& out) {
+  QByteArray png;
+  QBuffer buffer(&png);
+  if (picture.isNull() || !buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG")) return false;
+  std::string error;
+  if (WriteFileAtomically(QFile::encodeName(out).toStdString(), std::string_view(png.constData(), static_cast<size_t>(png.size())), error))
+    return true;
+  std::fprintf(stderr, "tavolin-editor: cannot write %s\n", error.c_str());
+  return false;
+}
 
 FormWindow* ReplayWindow() {
   for (QWidget* w : QApplication::topLevelWidgets())
@@ -51,17 +68,41 @@ FormWindow* ReplayWindow() {
   return nullptr;
 }
 
-// A dialog the scene's action runs modally: saved and closed from inside its loop.
-void ModalScene(const QString& out, const Done& finished, const std::function<void()>& action) {
+// A dialog the scene's action runs modally: saved and closed from inside its
+// loop. That one is shown; any other is still refused.
+void ModalScene(QtUiServices& ui, const QString& out, const Done& finished, const std::function<void()>& action) {
   auto saved = std::make_shared<bool>(false);
-  WhenShown([] { return QApplication::activeModalWidget(); }, AlwaysReady, [saved, out](QWidget* w) {
+  WhenShown([] { return QApplication::activeModalWidget(); }, AlwaysReady, [saved, out, &ui](QWidget* w) {
+    ui.Unattended = true;
     *saved = Save(w->grab(), out);
     if (auto* dialog = qobject_cast<QDialog*>(w)) dialog->reject();
     else w->close();
   });
+  ui.Unattended = false;
   action();
+  ui.Unattended = true;
   finished(*saved);
 }
+
+// Calls `then` once after the first paint of a widget.
+class AfterFirstPaint final : public QObject {
+ public:
+  AfterFirstPaint(QWidget* widget, std::function<void()> then) : QObject(widget), then_(std::move(then)) {
+    widget->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint && then_) {
+      QTimer::singleShot(0, qApp, std::exchange(then_, nullptr));
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> then_;
+};
 
 }  // namespace
 
@@ -71,9 +112,11 @@ QStringList SceneNames() {
           "save-dialog", "web-page-dialog"};
 }
 
-void TakeScreenshot(EditorWindow& editor, const QString& scene, const QString& out, std::function<void(bool)> finished) {
+void TakeScreenshot(EditorWindow& editor, QtUiServices& ui, const QString& scene, const QString& out,
+                    std::function<void(bool)> finished) {
   QPointer<EditorWindow> window(&editor);
-  auto start = [window, scene, out, finished] {
+  ui.Unattended = true;
+  auto start = [window, &ui, scene, out, finished] {
     if (!window) return finished(false);
     TFrmTavolinMain& form = window->Editor();
     // A menu is a window of its own: drawn over the editor where it opened.
@@ -106,9 +149,9 @@ void TakeScreenshot(EditorWindow& editor, const QString& scene, const QString& o
       return grabMenu(menu);
     }
     if (scene == "save-dialog")
-      return ModalScene(out, finished, [window] { window->SaveAs(); });
+      return ModalScene(ui, out, finished, [window] { window->SaveAs(); });
     if (scene == "web-page-dialog")
-      return ModalScene(out, finished, [window] { window->SaveWebPage(); });
+      return ModalScene(ui, out, finished, [window] { window->SaveWebPage(); });
     if (scene == "replay") {
       form.Part<TAction>("FileUserBoard").Execute();
       return WhenShown(
@@ -124,15 +167,15 @@ void TakeScreenshot(EditorWindow& editor, const QString& scene, const QString& o
           });
     }
     if (scene == "start-order" || scene == "information")
-      return ModalScene(out, finished, [&form] { form.Part<TAction>("EditStartOrder").Execute(); });
+      return ModalScene(ui, out, finished, [&form] { form.Part<TAction>("EditStartOrder").Execute(); });
     if (scene == "question")
-      return ModalScene(out, finished, [&form] { form.Part<TAction>("EditCutEvent").Execute(); });
+      return ModalScene(ui, out, finished, [&form] { form.Part<TAction>("EditCutEvent").Execute(); });
     if (scene == "error")
-      return ModalScene(out, finished, [&form] { form.Part<TComboBox>("ComboOrderNo").UserText("-"); });
+      return ModalScene(ui, out, finished, [&form] { form.Part<TComboBox>("ComboOrderNo").UserText("-"); });
     if (scene == "open-dialog")
-      return ModalScene(out, finished, [&form] { form.Part<TAction>("FileOpen").Execute(); });
+      return ModalScene(ui, out, finished, [&form] { form.Part<TAction>("FileOpen").Execute(); });
     if (scene == "stone-edit") {
-      return ModalScene(out, finished, [&form] {
+      return ModalScene(ui, out, finished, [&form] {
         // Ctrl and a click on a point at the last move: the point's own dialog.
         ZBadukTable& table = form.Table();
         table.SetOrderNo(table.OrderNum());
@@ -142,33 +185,41 @@ void TakeScreenshot(EditorWindow& editor, const QString& scene, const QString& o
       });
     }
     if (scene == "table-temp") {
-      return ModalScene(out, finished, [&form] {
+      return ModalScene(ui, out, finished, [&form] {
         // The question the rebuilding of a diagram's moves asks, over the moves known so far.
-        IUiServices& ui = form.Ui();
-        if (ZBadukTable* known = ui.TempRecordTable()) {
+        IUiServices& asked = form.Ui();
+        if (ZBadukTable* known = asked.TempRecordTable()) {
           const int32_t shown = form.Table().OrderNo();
           known->SetDataString(form.Table().GetDataString());
           known->SetOrderNo(shown);
           form.Table().SetOrderNo(shown);
         }
-        ui.AskMovePoint(static_cast<int16_t>(form.Table().OrderNo() + 1));
+        asked.AskMovePoint(static_cast<int16_t>(form.Table().OrderNo() + 1));
       });
     }
     finished(false);
   };
   // The editor's board paints once it is shown; the scene starts after that.
+  // A board without an area is never painted: then the window's paint will do.
   BoardWidget& board = editor.Board();
   if (board.Paints() > 0) {
     QTimer::singleShot(0, &editor, start);
     return;
   }
   auto started = std::make_shared<bool>(false);
-  board.OnPainted = [previous = board.OnPainted, started, start] {
-    if (previous) previous();
+  auto once = [started, start] {
     if (*started) return;
     *started = true;
-    QTimer::singleShot(0, qApp, start);
+    start();
   };
+  board.OnPainted = [previous = board.OnPainted, once] {
+    if (previous) previous();
+    QTimer::singleShot(0, qApp, once);
+  };
+  QPointer<BoardWidget> shown(&board);
+  new AfterFirstPaint(&editor, [shown, once] {
+    if (!shown || shown->width() <= 0 || shown->height() <= 0 || !shown->isVisible()) once();
+  });
 }
 
 }  // namespace pel::desktop

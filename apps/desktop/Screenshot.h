@@ -11,12 +11,15 @@
 namespace pel::desktop {
 
 class EditorWindow;
+class QtUiServices;
 
 QStringList SceneNames();
 
-// Starts the scene once the editor has been painted; `finished` gets
-// whether the picture was written.
-void TakeScreenshot(EditorWindow& editor, const QString& scene, const QString& out,
+// Starts the scene once the editor has been painted (its board too, when
+// the board has an area at all); `finished` gets whether the picture was
+// written. Nobody is there to answer: `ui` refuses every box and dialog
+// but the one a scene opens to take its picture.
+void TakeScreenshot(EditorWindow& editor, QtUiServices& ui, const QString& scene, const QString& out,
                     std::function<void(bool)> finished);
 
 }  // namespace pel::desktop

@@ -4,10 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <memory>
+#include <string>
 #include <vector>
 
+#include "NativeFiles.h"
 #include "Text.h"
 #include "control/WebPage.h"
 
@@ -18,6 +18,8 @@ namespace {
 QString Name(std::string_view name) { return FromUtf8(name); }
 
 bool ReadWhole(const QString& path, QByteArray& bytes) {
+  // A FIFO or a device is never opened: reading it could wait for ever.
+  if (!QFileInfo(path).isFile()) return false;
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return false;
   bytes = file.readAll();
@@ -81,25 +83,16 @@ bool WriteWebPage(const QString& pagePath, std::string_view snippetUtf8, const W
   // The page last: it is only there once what it loads is.
   targets.push_back({page.absoluteFilePath(), QByteArray(text.data(), static_cast<qsizetype>(text.size()))});
 
-  // Every file is written aside first; a failure there leaves nothing.
-  std::vector<std::unique_ptr<QSaveFile>> staged;
-  for (const Target& t : targets) {
-    auto file = std::make_unique<QSaveFile>(t.path);
-    if (!file->open(QIODevice::WriteOnly) || file->write(t.bytes) != t.bytes.size()) {
-      error = t.path + QStringLiteral("\n") + file->errorString();
-      return false;
-    }
-    staged.push_back(std::move(file));
-  }
-  std::vector<QString> created;
-  for (size_t i = 0; i < staged.size(); ++i) {
-    const bool existed = QFileInfo::exists(targets[i].path);
-    if (!staged[i]->commit()) {
-      error = targets[i].path + QStringLiteral("\n") + staged[i]->errorString();
-      for (const QString& path : created) QFile::remove(path);
-      return false;
-    }
-    if (!existed) created.push_back(targets[i].path);
+  // Every file is written aside first and renamed only when all are: a
+  // failure leaves every name as it was.
+  std::vector<TFileWrite> writes;
+  for (const Target& t : targets)
+    writes.push_back({QFile::encodeName(t.path).toStdString(),
+                      std::string_view(t.bytes.constData(), static_cast<size_t>(t.bytes.size()))});
+  std::string why;
+  if (!WriteFilesAtomically(writes, why)) {
+    error = QString::fromLocal8Bit(why);
+    return false;
   }
   return true;
 }

@@ -1,6 +1,7 @@
 // tavolin-editor: the control's editor in a window of its own.
 
 #include <QApplication>
+#include <QFile>
 #include <QPointer>
 #include <QStyleFactory>
 #include <QTimer>
@@ -12,6 +13,8 @@
 #include "BoardWidget.h"
 #include "DesktopServices.h"
 #include "EditorWindow.h"
+#include "NativeFiles.h"
+#include "QtUiServices.h"
 #include "Screenshot.h"
 #include "board/BadukTable.h"
 #include "control/TavolinImpl.h"
@@ -26,7 +29,8 @@ struct Options {
   QString screenshot;
   QString scene = QStringLiteral("editor");
   int width = 0, height = 0;
-  int move = -1;
+  bool hasMove = false;
+  int move = 0;
   bool snippet = false;
 };
 
@@ -52,32 +56,58 @@ bool ParseSize(const QString& text, int& w, int& h) {
   return a && b && w > 0 && h > 0 && w <= 8192 && h <= 8192;
 }
 
+// A usage error: what was wrong, on stderr with the usage after it.
+int UsageError(const QString& what) {
+  // Control characters of an argument never reach the terminal as they are.
+  QString shown;
+  for (const QChar c : what) {
+    if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F))
+      shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+    else
+      shown += c;
+  }
+  std::fprintf(stderr, "tavolin-editor: %s\n\n", shown.toLocal8Bit().constData());
+  PrintUsage(stderr);
+  return 2;
+}
+
 // 0: go on; otherwise the exit status.
 int ParseArgs(int argc, char** argv, Options& o) {
   for (int i = 1; i < argc; ++i) {
     const QString arg = QString::fromLocal8Bit(argv[i]);
-    auto next = [&](QString& value) {
+    QString value;
+    auto next = [&] {
       if (i + 1 >= argc) return false;
       value = QString::fromLocal8Bit(argv[++i]);
       return true;
     };
-    QString value;
+    const bool takesValue = arg == "--screenshot" || arg == "--scene" || arg == "--size" || arg == "--move";
+    if (takesValue && !next()) return UsageError(arg + QStringLiteral(" needs a value"));
     if (arg == "--help" || arg == "-h") {
       PrintUsage(stdout);
       return -1;
     } else if (arg == "--screenshot") {
-      if (!next(o.screenshot)) return 2;
+      if (value.isEmpty()) return UsageError(QStringLiteral("--screenshot needs the name of the picture to write"));
+      o.screenshot = value;
     } else if (arg == "--scene") {
-      if (!next(o.scene) || !pel::desktop::SceneNames().contains(o.scene)) return 2;
+      if (!pel::desktop::SceneNames().contains(value))
+        return UsageError(QStringLiteral("--scene: there is no scene '%1'").arg(value));
+      o.scene = value;
     } else if (arg == "--size") {
-      if (!next(value) || !ParseSize(value, o.width, o.height)) return 2;
+      if (!ParseSize(value, o.width, o.height))
+        return UsageError(
+            QStringLiteral("--size expects WIDTHxHEIGHT, each in 1..8192, e.g. 474x350, not '%1'").arg(value));
     } else if (arg == "--move") {
       bool ok = false;
-      if (!next(value) || (o.move = value.toInt(&ok), !ok)) return 2;
+      o.move = value.toInt(&ok);
+      if (!ok) return UsageError(QStringLiteral("--move expects a whole number, not '%1'").arg(value));
+      o.hasMove = true;
     } else if (arg == "--snippet") {
       o.snippet = true;
-    } else if (arg.startsWith("--") || !o.file.isEmpty()) {
-      return 2;
+    } else if (arg.startsWith("--")) {
+      return UsageError(QStringLiteral("unknown option '%1'").arg(arg));
+    } else if (!o.file.isEmpty()) {
+      return UsageError(QStringLiteral("one file at a time: '%1' and '%2' were given").arg(o.file, arg));
     } else {
       o.file = arg;
     }
@@ -113,9 +143,20 @@ void ReportFirstPaint(pel::desktop::BoardWidget& board) {
 
 int main(int argc, char** argv) {
   Options options;
-  if (const int status = ParseArgs(argc, argv, options); status != 0) {
-    if (status > 0) PrintUsage(stderr);
-    return status > 0 ? status : 0;
+  if (const int status = ParseArgs(argc, argv, options); status != 0) return status > 0 ? status : 0;
+  pel::ReportFileSizeLimitAsError();
+  if (!options.screenshot.isEmpty()) {
+    // Refused before anything is shown: a FIFO or device, or the record itself.
+    const std::string out = QFile::encodeName(options.screenshot).toStdString();
+    std::string why = pel::WhyUnwritable(out);
+    pel::TFileId shot, record;
+    if (why.empty() && !options.file.isEmpty() && pel::FileIdOf(out, shot) &&
+        pel::FileIdOf(QFile::encodeName(options.file).toStdString(), record) && shot == record)
+      why = "it is the record file to be shown";
+    if (!why.empty()) {
+      std::fprintf(stderr, "tavolin-editor: cannot write %s: %s\n", out.c_str(), why.c_str());
+      return 1;
+    }
   }
   // No display: the window is drawn offscreen, which serves --screenshot.
   const bool chosePlatform = qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
@@ -131,18 +172,45 @@ int main(int argc, char** argv) {
   }
 
   pel::desktop::DesktopServices services;
+  pel::desktop::QtUiServices& ui = services.Ui();
+  const bool unattended = !options.screenshot.isEmpty();
+  // A screenshot is taken where nobody is: a box or dialog is a failure, not a wait.
+  if (unattended) {
+    ui.Unattended = true;
+    ui.OnRefused = [] { QCoreApplication::exit(1); };
+  }
   auto* window = new pel::desktop::EditorWindow;
   if (options.width > 0) window->resize(options.width, window->height() - window->Control().Height() + options.height);
   ReportFirstPaint(window->Board());
   if (!options.file.isEmpty()) window->OpenFile(options.file);
-  if (options.move >= 0) window->Editor().Table().SetOrderNo(options.move);
+  pel::ZBadukTable& table = window->Editor().Table();
+  int early = unattended && ui.Refused > 0 ? 1 : 0;
+  if (!early && options.hasMove) {
+    const int first = table.StartOrderNo() - 1;
+    if (options.move < first || options.move > table.OrderNum())
+      early = UsageError(QStringLiteral("--move %1 is not in this game, whose moves run from %2 to %3")
+                             .arg(options.move)
+                             .arg(first)
+                             .arg(table.OrderNum()));
+    else
+      table.SetOrderNo(options.move);
+  }
+  if (early) {
+    delete window;
+    return early;
+  }
   window->show();
 
-  if (!options.screenshot.isEmpty()) {
-    pel::desktop::TakeScreenshot(*window, options.scene, options.screenshot, [&options, window](bool ok) {
-      if (ok && options.snippet) PrintSnippet(window->Control());
+  if (unattended) {
+    pel::desktop::TakeScreenshot(*window, ui, options.scene, options.screenshot, [&options, &ui, window](bool ok) {
+      if (ok && ui.Refused == 0 && options.snippet) PrintSnippet(window->Control());
       if (!ok) std::fprintf(stderr, "tavolin-editor: could not save %s\n", options.screenshot.toLocal8Bit().constData());
-      QCoreApplication::exit(ok ? 0 : 1);
+      QCoreApplication::exit(ok && ui.Refused == 0 ? 0 : 1);
+    });
+    // Whatever else might wait (a window that never shows), the run ends.
+    QTimer::singleShot(std::chrono::minutes(2), qApp, [] {
+      std::fprintf(stderr, "tavolin-editor: the screenshot was not taken within two minutes\n");
+      std::_Exit(1);
     });
   } else if (options.snippet) {
     PrintSnippet(window->Control());

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 
 #include "board/BadukTable.h"
 #include "board/BoardView.h"
@@ -51,8 +52,13 @@ TPoint ZBadukTable::PointAtPixel(int32_t px, int32_t py, bool& inside) const {
     inside = false;
     return {0, 0};
   }
-  // Truncating division: a pixel less than a cell before the grid still maps to 1.
-  const TPoint p{(px - FOriginX) / FCellSize + 1, (py - FOriginY) / FCellSize + 1};
+  // Truncating division: a pixel less than a cell before the grid still maps
+  // to 1. In 64 bits, so that a pixel far off the window cannot overflow.
+  auto cell = [this](int32_t pixel, int32_t origin) {
+    const int64_t n = (static_cast<int64_t>(pixel) - origin) / FCellSize + 1;
+    return static_cast<int32_t>(std::clamp<int64_t>(n, INT32_MIN, INT32_MAX));
+  };
+  const TPoint p{cell(px, FOriginX), cell(py, FOriginY)};
   inside = p.X >= FViewRect.Left && p.X <= FViewRect.Right && p.Y >= FViewRect.Top && p.Y <= FViewRect.Bottom;
   return p;
 }

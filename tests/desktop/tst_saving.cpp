@@ -13,7 +13,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 #include "DesktopTest.h"
+#include "NativeFiles.h"
 #include "RecordSaving.h"
 #include "WebPageSaving.h"
 #include "board/BadukTable.h"
@@ -43,9 +47,26 @@ bool WriteAll(const QString& path, const QByteArray& bytes) {
   return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// Hidden names too: a temporary file left behind is one of them.
 QStringList Entries(const QString& folder) {
-  return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+  return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
+
+// Files may grow to `bytes` while it lives, as on a nearly full disk.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ReportFileSizeLimitAsError();
+    ::getrlimit(RLIMIT_FSIZE, &before_);
+    rlimit limit = before_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &before_); }
+
+ private:
+  rlimit before_{};
+};
 
 // A stand-in for the web build: small files, the wasm with a NUL in it.
 bool MakeWebBuild(const QString& folder, int files = static_cast<int>(std::size(kWebFiles))) {
@@ -215,6 +236,52 @@ class TestSaving : public QObject {
     QVERIFY2(shown->contains("웹 컨트롤이 빌드되어 있지 않아"), qPrintable(*shown));
     QVERIFY2(shown->contains("bash scripts/build-web.sh"), qPrintable(*shown));
     QVERIFY2(shown->contains(web.path()), qPrintable(*shown));
+  }
+
+  void aRecordThatCannotBeWrittenWholeKeepsTheOldFile() {
+    window_->OpenFile(test::Example("hanbit.sgf"));
+    QTemporaryDir dir;
+    const QString saved = dir.filePath("saved.sgf");
+    QVERIFY(WriteAll(saved, "old"));
+    QVERIFY(::mkfifo(QFile::encodeName(dir.filePath("fifo.sgf")).constData(), 0600) == 0);
+    const QStringList before = Entries(dir.path());
+    QString error;
+    std::vector<std::string> notes;
+    {
+      const FileSizeLimit nearlyFull(512);
+      QVERIFY(!SaveRecord(window_->Editor(), SaveFormats().front(), saved, error, notes));
+    }
+    QVERIFY2(error.contains("saved.sgf") && error.contains("File too large"), qPrintable(error));
+    QCOMPARE(ReadAll(saved), QByteArray("old"));
+    // A FIFO is refused, not written into (which would wait for a reader for ever).
+    QVERIFY(!SaveRecord(window_->Editor(), SaveFormats().front(), dir.filePath("fifo.sgf"), error, notes));
+    QVERIFY2(error.contains("FIFO"), qPrintable(error));
+    QCOMPARE(Entries(dir.path()), before);
+    // Room enough: the new game replaces the old file.
+    QVERIFY2(SaveRecord(window_->Editor(), SaveFormats().front(), saved, error, notes), qPrintable(error));
+    QVERIFY(ReadAll(saved).startsWith("(;"));
+  }
+
+  void aPageOnAFullDiskKeepsWhatWasThere() {
+    QTemporaryDir web, site;
+    QVERIFY(MakeWebBuild(web.path()));
+    qputenv("PELMORAT_WEB_DIR", QFile::encodeName(web.path()));
+    WebControlFiles files;
+    QString error;
+    QVERIFY2(ReadWebControl(files, error), qPrintable(error));
+    // The scripts fit, the page does not.
+    files.Bytes[0] = QByteArray(100, 'j');
+    QVERIFY(WriteAll(site.filePath("pelmorat.js"), "old script"));
+    QVERIFY(WriteAll(site.filePath("game.html"), "old page"));
+    const QStringList before = Entries(site.path());
+    {
+      const FileSizeLimit nearlyFull(200);
+      QVERIFY(!WriteWebPage(site.filePath("game.html"), std::string(300, 'p'), files, error));
+    }
+    QVERIFY2(error.contains("game.html"), qPrintable(error));
+    QCOMPARE(Entries(site.path()), before);
+    QCOMPARE(ReadAll(site.filePath("pelmorat.js")), QByteArray("old script"));
+    QCOMPARE(ReadAll(site.filePath("game.html")), QByteArray("old page"));
   }
 
   void aPageThatCannotBeWrittenWholeLeavesNothing_data() {
