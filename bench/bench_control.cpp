@@ -15,7 +15,7 @@
 #include "control/TavolinImpl.h"
 #include "formats/RecordFile.h"
 #include "forms/TavolinMain.h"
-#include "platform/Controls.h"
+#include "widgets/Controls.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include "../tests/game_generator.h"
 #include "board/BadukTable.h"
-#include "formats/Cp949.h"
+#include "text/Cp949.h"
 #include "formats/RecordWriter.h"
 #include "forms/RecordExport.h"
 

@@ -11,7 +11,7 @@
 
 #include "control/TavolinImpl.h"
 #include "forms/TavolinMain.h"
-#include "platform/FormControls.h"
+#include "widgets/FormControls.h"
 
 namespace {
 

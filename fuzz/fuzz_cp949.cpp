@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "formats/Cp949.h"
+#include "text/Cp949.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view bytes(reinterpret_cast<const char*>(data), size);

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "inictrl/ProfileFile.h"
+#include "text/ProfileFile.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "board/BadukTable.h"
-#include "formats/Cp949.h"
+#include "text/Cp949.h"
 #include "formats/GameInfo.h"
-#include "formats/GenUtils.h"
+#include "text/GenUtils.h"
 #include "formats/RecordFile.h"
 #include "formats/RecordWriter.h"
 #include "platform/Errors.h"

@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "formats/Cp949.h"
+#include "text/Cp949.h"
 
 namespace pel {
 

@@ -3,7 +3,7 @@
 
 #include "board/MoveSpeech.h"
 #include "board_helpers.h"
-#include "formats/Cp949.h"
+#include "text/Cp949.h"
 
 namespace pel {
 namespace {

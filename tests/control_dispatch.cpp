@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "control/TavolinImpl.h"
-#include "formats/Cp949.h"
+#include "text/Cp949.h"
 #include "forms/TavolinMain.h"
-#include "platform/Controls.h"
+#include "widgets/Controls.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <filesystem>
 
 #include "board/BadukTable.h"
-#include "formats/Cp949.h"
+#include "text/Cp949.h"
 #include "formats/RecordFile.h"
 #include "formats_helpers.h"
-#include "inictrl/ProfileFile.h"
+#include "text/ProfileFile.h"
 
 namespace pel {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "formats/Cp949.h"
+#include "text/Cp949.h"
 #include "formats/GameInfo.h"
 
 namespace pel {

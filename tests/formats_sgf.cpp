@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board/BadukTable.h"
-#include "formats/Cp949.h"
+#include "text/Cp949.h"
 #include "formats/RecordFile.h"
 #include "formats/SgfReader.h"
 #include "formats_helpers.h"

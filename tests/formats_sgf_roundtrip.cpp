@@ -13,7 +13,7 @@
 #include "formats/RecordWriter.h"
 #include "formats_helpers.h"
 #include "game_generator.h"
-#include "platform/Controls.h"
+#include "widgets/Controls.h"
 #include "writers_helpers.h"
 
 namespace pel {

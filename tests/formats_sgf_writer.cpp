@@ -5,7 +5,7 @@
 #include <string>
 
 #include "board/BadukTable.h"
-#include "formats/Cp949.h"
+#include "text/Cp949.h"
 #include "formats/RecordWriter.h"
 
 namespace pel {

@@ -8,7 +8,7 @@
 #include "forms/RecordExport.h"
 #include "forms/TavolinMain.h"
 #include "forms_helpers.h"
-#include "platform/Controls.h"
+#include "widgets/Controls.h"
 
 namespace pel::test {
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "formats/Cp949.h"
-#include "platform/Controls.h"
+#include "text/Cp949.h"
+#include "widgets/Controls.h"
 #include "platform/UiServices.h"
 
 namespace pel::test {

@@ -8,7 +8,7 @@
 #include "forms/TavolinMain.h"
 #include "forms_helpers.h"
 #include "formats_helpers.h"
-#include "platform/FormControls.h"
+#include "widgets/FormControls.h"
 
 namespace pel::test {
 namespace {

@@ -6,7 +6,7 @@
 #include "forms/BoardControl.h"
 #include "forms/TavolinMain.h"
 #include "forms_helpers.h"
-#include "platform/FormControls.h"
+#include "widgets/FormControls.h"
 #include "board_helpers.h"
 
 namespace pel::test {

@@ -11,7 +11,7 @@
 #include "forms/TavolinMain.h"
 #include "forms/UserBoard.h"
 #include "forms_helpers.h"
-#include "platform/FormControls.h"
+#include "widgets/FormControls.h"
 
 namespace pel::test {
 namespace {

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <string>
 
-#include "inictrl/ProfileFile.h"
+#include "text/ProfileFile.h"
 
 using namespace pel;
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Controls.h"
+#include "widgets/Controls.h"
 
 using namespace pel;
 

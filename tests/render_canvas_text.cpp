@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "FreeTypeGlyphs.h"
-#include "formats/Cp949.h"
+#include "text/Cp949.h"
 #include "platform/Glyphs.h"
 #include "render/Canvas.h"
 #include "render_canvas_helpers.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "formats/Cp949.h"
+#include "text/Cp949.h"
 #include "formats_helpers.h"
 #include "cli_run.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "formats/Cp949.h"
+#include "text/Cp949.h"
 
 using namespace pel;
 

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <vector>
 
-#include "formats/ByteStream.h"
-#include "formats/GenUtils.h"
+#include "text/ByteStream.h"
+#include "text/GenUtils.h"
 
 using namespace pel;
 

@@ -1,6 +1,6 @@
 #include "CliArgs.h"
 
-#include "formats/GenUtils.h"
+#include "text/GenUtils.h"
 
 namespace pel::cli {
 

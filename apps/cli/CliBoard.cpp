@@ -5,8 +5,8 @@
 
 #include "CliRecord.h"
 #include "CliText.h"
-#include "formats/Cp949.h"
-#include "formats/GenUtils.h"
+#include "text/Cp949.h"
+#include "text/GenUtils.h"
 
 namespace pel::cli {
 

@@ -8,8 +8,8 @@
 
 #include "CliText.h"
 #include "NativeFiles.h"
-#include "formats/Cp949.h"
-#include "formats/GenUtils.h"
+#include "text/Cp949.h"
+#include "text/GenUtils.h"
 #include "formats/RecordFile.h"
 #include "platform/Errors.h"
 #include "platform/UiServices.h"

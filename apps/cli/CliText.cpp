@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "formats/Cp949.h"
+#include "text/Cp949.h"
 
 namespace pel::cli {
 

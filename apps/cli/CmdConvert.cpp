@@ -11,7 +11,7 @@
 #include "CliText.h"
 #include "Commands.h"
 #include "NativeFiles.h"
-#include "formats/Cp949.h"
+#include "text/Cp949.h"
 #include "formats/RecordFile.h"
 #include "forms/RecordExport.h"
 

@@ -11,7 +11,7 @@
 #include "JpegDecoder.h"
 #include "NativeFiles.h"
 #include "PngWriter.h"
-#include "formats/GenUtils.h"
+#include "text/GenUtils.h"
 #include "platform/ImageDecoder.h"
 #include "render/HeadlessWindow.h"
 #include "render/Media.h"

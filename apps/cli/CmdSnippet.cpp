@@ -7,7 +7,7 @@
 #include "CliRecord.h"
 #include "Commands.h"
 #include "control/TavolinImpl.h"
-#include "formats/Cp949.h"
+#include "text/Cp949.h"
 #include "forms/BoardControl.h"
 #include "forms/TavolinMain.h"
 

@@ -7,10 +7,10 @@
 #include "CliJson.h"
 #include "ControlRead.h"
 #include "control/TavolinImpl.h"
-#include "formats/Cp949.h"
+#include "text/Cp949.h"
 #include "forms/BoardControl.h"
 #include "forms/TavolinMain.h"
-#include "platform/FormControls.h"
+#include "widgets/FormControls.h"
 
 namespace pel::cli {
 

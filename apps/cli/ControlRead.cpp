@@ -1,9 +1,9 @@
 #include "ControlRead.h"
 
 #include "CliJson.h"
-#include "formats/Cp949.h"
+#include "text/Cp949.h"
 #include "forms/BoardControl.h"
-#include "platform/FormControls.h"
+#include "widgets/FormControls.h"
 
 namespace pel::cli {
 

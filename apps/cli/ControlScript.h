@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/FormDesc.h"
+#include "widgets/FormDesc.h"
 
 namespace pel::cli {
 

@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 
-#include "platform/FormDesc.h"
+#include "widgets/FormDesc.h"
 
 namespace pel::desktop {
 

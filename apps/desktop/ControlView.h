@@ -6,7 +6,7 @@
 #include <QObject>
 #include <QWidget>
 
-#include "platform/Controls.h"
+#include "widgets/Controls.h"
 
 namespace pel::desktop {
 

@@ -19,7 +19,7 @@
 #include "control/TavolinImpl.h"
 #include "control/Variant.h"
 #include "forms/TavolinMain.h"
-#include "platform/FormControls.h"
+#include "widgets/FormControls.h"
 
 namespace pel::desktop {
 

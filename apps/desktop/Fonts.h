@@ -4,7 +4,7 @@
 
 #include <QFont>
 
-#include "platform/FormDesc.h"
+#include "widgets/FormDesc.h"
 
 namespace pel::desktop {
 

@@ -12,7 +12,7 @@
 #include "KeyChords.h"
 #include "Text.h"
 #include "Views.h"
-#include "platform/FormControls.h"
+#include "widgets/FormControls.h"
 
 namespace pel::desktop {
 

@@ -4,8 +4,8 @@
 
 #include <Qt>
 
-#include "platform/Controls.h"
-#include "platform/FormDesc.h"
+#include "widgets/Controls.h"
+#include "widgets/FormDesc.h"
 
 namespace pel::desktop {
 

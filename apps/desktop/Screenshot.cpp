@@ -24,7 +24,7 @@
 #include "board/BadukTable.h"
 #include "forms/BoardControl.h"
 #include "forms/TavolinMain.h"
-#include "platform/FormControls.h"
+#include "widgets/FormControls.h"
 
 namespace pel::desktop {
 

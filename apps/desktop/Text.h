@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "formats/Cp949.h"
+#include "text/Cp949.h"
 
 namespace pel::desktop {
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "ControlView.h"
-#include "platform/FormDesc.h"
+#include "widgets/FormDesc.h"
 
 class QMenu;
 

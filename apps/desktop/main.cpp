@@ -19,7 +19,7 @@
 #include "board/BadukTable.h"
 #include "control/TavolinImpl.h"
 #include "control/Variant.h"
-#include "formats/GenUtils.h"
+#include "text/GenUtils.h"
 #include "forms/TavolinMain.h"
 
 namespace {

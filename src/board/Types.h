@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "platform/Color.h"
+#include "platform/Cursor.h"
 #include "platform/Rect.h"
 
 namespace pel {
@@ -31,9 +32,6 @@ enum ZAlignH : uint8_t { ahLeft, ahCenter, ahRight };
 enum ZAlignV : uint8_t { avTop, avCenter, avBottom };
 enum ZBadukError : uint8_t { erNone, erSuicide, erKo };
 enum TBorderStyle : uint8_t { bsNone, bsSingle };
-
-// Pointer shapes the board asks its window for.
-enum TCursorShape : uint8_t { crDefault, crHandPoint, crCross };
 
 // a + b, held at the ends of the 32-bit range instead of overflowing.
 constexpr int32_t SaturatedSum(int32_t a, int64_t b) {

@@ -5,7 +5,7 @@
 #include <new>
 
 #include "board/BadukTable.h"
-#include "formats/Cp949.h"
+#include "text/Cp949.h"
 #include "forms/TavolinMain.h"
 
 namespace pel {

@@ -1,7 +1,7 @@
 #include "control/Variant.h"
 
-#include "formats/Cp949.h"
-#include "formats/GenUtils.h"
+#include "text/Cp949.h"
+#include "text/GenUtils.h"
 
 namespace pel {
 

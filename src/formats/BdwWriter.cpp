@@ -11,11 +11,11 @@
 #include <array>
 
 #include "board/BadukTable.h"
-#include "formats/Cp949.h"
+#include "text/Cp949.h"
 #include "formats/GameInfo.h"
-#include "formats/GenUtils.h"
+#include "text/GenUtils.h"
 #include "formats/RecordWriter.h"
-#include "inictrl/ProfileFile.h"
+#include "text/ProfileFile.h"
 
 namespace pel {
 

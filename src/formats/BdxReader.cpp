@@ -4,9 +4,9 @@
 #include <string>
 
 #include "board/BadukTable.h"
-#include "formats/GenUtils.h"
+#include "text/GenUtils.h"
 #include "formats/RecordFile.h"
-#include "inictrl/ProfileFile.h"
+#include "text/ProfileFile.h"
 #include "platform/Errors.h"
 
 namespace pel {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "board/BadukTable.h"
-#include "formats/ByteStream.h"
-#include "formats/GenUtils.h"
+#include "text/ByteStream.h"
+#include "text/GenUtils.h"
 #include "formats/RecordFile.h"
 #include "platform/Errors.h"
 

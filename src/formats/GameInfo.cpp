@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "formats/Cp949.h"
-#include "formats/GenUtils.h"
+#include "text/Cp949.h"
+#include "text/GenUtils.h"
 
 namespace pel {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "board/BadukTable.h"
-#include "formats/GenUtils.h"
+#include "text/GenUtils.h"
 
 namespace pel {
 

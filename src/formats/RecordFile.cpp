@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "board/BadukTable.h"
-#include "formats/GenUtils.h"
+#include "text/GenUtils.h"
 #include "platform/BusyCursor.h"
 #include "platform/Errors.h"
 #include "platform/UiServices.h"

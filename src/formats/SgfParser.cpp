@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "formats/Cp949.h"
-#include "formats/GenUtils.h"
+#include "text/Cp949.h"
+#include "text/GenUtils.h"
 #include "formats/SgfReader.h"
 
 namespace pel {

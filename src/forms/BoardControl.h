@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "board/BadukTable.h"
-#include "platform/Controls.h"
+#include "widgets/Controls.h"
 
 namespace pel {
 

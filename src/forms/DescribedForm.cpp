@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "formats/Cp949.h"
+#include "text/Cp949.h"
 #include "forms/BoardControl.h"
 #include "inictrl/ZINICtrl.h"
-#include "platform/FormControls.h"
+#include "widgets/FormControls.h"
 
 namespace pel {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Controls.h"
-#include "platform/FormDesc.h"
+#include "widgets/Controls.h"
+#include "widgets/FormDesc.h"
 
 namespace pel {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "formats/GenUtils.h"
+#include "text/GenUtils.h"
 #include "forms/TavolinMain.h"
 
 namespace pel {

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "board/BadukTable.h"
-#include "formats/Cp949.h"
-#include "formats/GenUtils.h"
-#include "platform/FormControls.h"
+#include "text/Cp949.h"
+#include "text/GenUtils.h"
+#include "widgets/FormControls.h"
 #include "platform/UiServices.h"
 
 namespace pel {

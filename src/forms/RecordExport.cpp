@@ -3,10 +3,10 @@
 #include <filesystem>
 
 #include "board/BadukTable.h"
-#include "formats/Cp949.h"
-#include "formats/GenUtils.h"
+#include "text/Cp949.h"
+#include "text/GenUtils.h"
 #include "forms/TavolinMain.h"
-#include "platform/Controls.h"
+#include "widgets/Controls.h"
 #include "platform/UiServices.h"
 
 namespace pel {

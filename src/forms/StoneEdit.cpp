@@ -3,8 +3,8 @@
 #include <string>
 
 #include "board/BadukStone.h"
-#include "formats/GenUtils.h"
-#include "platform/FormControls.h"
+#include "text/GenUtils.h"
+#include "widgets/FormControls.h"
 #include "platform/UiServices.h"
 #include "resources/Pictures.h"
 

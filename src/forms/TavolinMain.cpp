@@ -5,15 +5,15 @@
 #include <exception>
 
 #include "board/BadukTable.h"
-#include "formats/Cp949.h"
-#include "formats/GenUtils.h"
+#include "text/Cp949.h"
+#include "text/GenUtils.h"
 #include "formats/RecordFile.h"
 #include "forms/BoardControl.h"
 #include "forms/Navigation.h"
 #include "forms/UserBoard.h"
 #include "inictrl/ZINICtrl.h"
 #include "platform/Errors.h"
-#include "platform/FormControls.h"
+#include "widgets/FormControls.h"
 
 namespace pel {
 

@@ -5,7 +5,7 @@
 #include "board/BadukTable.h"
 #include "forms/BoardControl.h"
 #include "forms/Navigation.h"
-#include "platform/FormControls.h"
+#include "widgets/FormControls.h"
 #include "resources/Pictures.h"
 
 namespace pel {

@@ -5,7 +5,7 @@
 #include <system_error>
 #include <vector>
 
-#include "formats/GenUtils.h"
+#include "text/GenUtils.h"
 #include "platform/Errors.h"
 #include "platform/SystemDirs.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "inictrl/ProfileFile.h"
-#include "platform/Controls.h"
+#include "text/ProfileFile.h"
+#include "widgets/Controls.h"
 
 namespace pel {
 

@@ -4,8 +4,8 @@
 // outline and the zoom outline straight onto the pixels between paints; a
 // paint copies the whole off-screen picture there.
 
-#include "board/Types.h"
 #include "platform/Bitmap.h"
+#include "platform/Cursor.h"
 #include "platform/Rect.h"
 
 namespace pel {

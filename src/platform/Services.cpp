@@ -1,4 +1,3 @@
-#include "platform/Controls.h"
 #include "platform/Sound.h"
 #include "platform/Timer.h"
 #include "platform/UiServices.h"
@@ -15,13 +14,6 @@ TimerFactory gTimerFactory;
 
 ISound& DefaultSound() { return *gSound; }
 void SetDefaultSound(ISound* sound) { gSound = sound ? sound : &gNullSound; }
-
-int32_t IUiServices::ShowModal(TForm& form) {
-  form.SetModalResult(mrCancel);
-  return mrCancel;
-}
-
-void IUiServices::ShowForm(std::unique_ptr<TForm> form) { form.reset(); }
 
 IUiServices& DefaultUiServices() { return *gUi; }
 void SetDefaultUiServices(IUiServices* services) { gUi = services ? services : &gNullUi; }

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "board/Types.h"
+#include "platform/Rect.h"
 
 namespace pel {
 

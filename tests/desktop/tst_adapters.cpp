@@ -11,7 +11,7 @@
 #include "QtSound.h"
 #include "QtTimer.h"
 #include "board/BadukTable.h"
-#include "formats/Cp949.h"
+#include "text/Cp949.h"
 #include "forms/TavolinMain.h"
 #include "platform/Timer.h"
 #include "render/Media.h"

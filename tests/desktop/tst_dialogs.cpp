@@ -17,7 +17,7 @@
 #include "board/BadukTable.h"
 #include "control/TavolinImpl.h"
 #include "forms/TavolinMain.h"
-#include "platform/FormControls.h"
+#include "widgets/FormControls.h"
 
 using namespace pel;
 using namespace pel::desktop;

@@ -22,9 +22,9 @@
 #include "WebPageSaving.h"
 #include "board/BadukTable.h"
 #include "control/TavolinImpl.h"
-#include "formats/Cp949.h"
+#include "text/Cp949.h"
 #include "forms/TavolinMain.h"
-#include "platform/Controls.h"
+#include "widgets/Controls.h"
 
 using namespace pel;
 using namespace pel::desktop;

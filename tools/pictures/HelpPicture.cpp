@@ -9,7 +9,7 @@
 
 #include "Art.h"
 #include "Designs.h"
-#include "formats/Cp949.h"
+#include "text/Cp949.h"
 
 namespace art {
 

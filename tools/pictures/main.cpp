@@ -24,7 +24,7 @@
 #include "FreeTypeGlyphs.h"
 #include "HelpPicture.h"
 #include "PngWriter.h"
-#include "formats/Cp949.h"
+#include "text/Cp949.h"
 #include "render/BmpDecoder.h"
 #include "render/Canvas.h"
 #include "resources/Pictures.h"

@@ -20,10 +20,10 @@
 #include "WebServices.h"
 #include "board/BadukStone.h"
 #include "board/BadukTable.h"
-#include "formats/Cp949.h"
+#include "text/Cp949.h"
 #include "forms/BoardControl.h"
 #include "forms/DescribedForm.h"
-#include "platform/FormControls.h"
+#include "widgets/FormControls.h"
 
 using namespace pel;
 using namespace pel::web;

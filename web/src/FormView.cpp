@@ -7,11 +7,11 @@
 #include "JsImports.h"
 #include "Json.h"
 #include "WebBoardWindow.h"
-#include "formats/Cp949.h"
+#include "text/Cp949.h"
 #include "forms/BoardControl.h"
-#include "platform/Controls.h"
-#include "platform/FormControls.h"
-#include "platform/FormDesc.h"
+#include "widgets/Controls.h"
+#include "widgets/FormControls.h"
+#include "widgets/FormDesc.h"
 
 namespace pel::web {
 

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "JsImports.h"
-#include "formats/Cp949.h"
+#include "text/Cp949.h"
 
 namespace pel::web {
 

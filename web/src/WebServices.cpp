@@ -5,8 +5,8 @@
 
 #include "FormView.h"
 #include "JsImports.h"
-#include "formats/Cp949.h"
-#include "platform/Controls.h"
+#include "text/Cp949.h"
+#include "widgets/Controls.h"
 #include "platform/Timer.h"
 
 namespace pel::web {

@@ -3,7 +3,7 @@
 
 #include "../Text.h"
 #include "../Views.h"
-#include "platform/FormControls.h"
+#include "widgets/FormControls.h"
 
 namespace pel::desktop {
 

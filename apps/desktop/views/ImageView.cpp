@@ -3,7 +3,7 @@
 
 #include "../Pictures.h"
 #include "../Views.h"
-#include "platform/FormControls.h"
+#include "widgets/FormControls.h"
 
 namespace pel::desktop {
 

@@ -4,7 +4,7 @@
 
 #include "../Text.h"
 #include "../Views.h"
-#include "platform/FormControls.h"
+#include "widgets/FormControls.h"
 
 namespace pel::desktop {
 

@@ -9,7 +9,7 @@
 #include "../Text.h"
 #include "../Views.h"
 #include "forms/DescribedForm.h"
-#include "platform/FormControls.h"
+#include "widgets/FormControls.h"
 
 namespace pel::desktop {
 

@@ -12,7 +12,7 @@
 
 #include "../Colors.h"
 #include "../Views.h"
-#include "platform/FormControls.h"
+#include "widgets/FormControls.h"
 
 namespace pel::desktop {
 

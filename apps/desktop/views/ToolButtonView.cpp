@@ -7,7 +7,7 @@
 #include "../Pictures.h"
 #include "../Text.h"
 #include "../Views.h"
-#include "platform/FormControls.h"
+#include "widgets/FormControls.h"
 
 namespace pel::desktop {
 

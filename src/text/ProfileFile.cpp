@@ -1,4 +1,4 @@
-#include "inictrl/ProfileFile.h"
+#include "text/ProfileFile.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -6,8 +6,8 @@
 #include <system_error>
 #include <vector>
 
-#include "formats/Cp949.h"
-#include "formats/GenUtils.h"
+#include "text/Cp949.h"
+#include "text/GenUtils.h"
 
 namespace pel {
 

@@ -1,4 +1,4 @@
-#include "formats/Cp949.h"
+#include "text/Cp949.h"
 
 #include <algorithm>
 #include <iterator>
@@ -7,7 +7,7 @@
 namespace pel {
 namespace {
 
-#include "formats/Cp949Table.inc"
+#include "text/Cp949Table.inc"
 
 // Every character of the basic plane to its code (0: none), built on first
 // use: most programs only decode. Codes are visited in rising order and the

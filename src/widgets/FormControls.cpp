@@ -1,4 +1,4 @@
-#include "platform/FormControls.h"
+#include "widgets/FormControls.h"
 
 #include <algorithm>
 

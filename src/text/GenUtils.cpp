@@ -1,11 +1,11 @@
-#include "formats/GenUtils.h"
+#include "text/GenUtils.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
 
-#include "formats/ByteStream.h"
+#include "text/ByteStream.h"
 
 namespace pel {
 

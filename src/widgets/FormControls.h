@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Controls.h"
-#include "platform/FormDesc.h"
+#include "widgets/Controls.h"
+#include "widgets/FormDesc.h"
 
 namespace pel {
 
