@@ -32,9 +32,11 @@ if [ ${#missing[@]} -gt 0 ]; then
   $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# The browser tests drive Debian's chromium with playwright-core from npm
-# (the library only: it never downloads a browser).
+# The web build bundles its script with rollup and terser from npm; the
+# browser tests drive Debian's chromium with playwright-core (the library
+# only: it never downloads a browser). Installed again when one is missing.
 web="$(cd "$(dirname "$0")/../web" && pwd)"
-if [ ! -f "$web/node_modules/playwright-core/package.json" ]; then
+if ! (cd "$web" && node -e "for (const d of Object.keys(require('./package.json').devDependencies))
+  require('fs').accessSync('node_modules/' + d + '/package.json')" 2>/dev/null); then
   (cd "$web" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
 fi

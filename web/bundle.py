@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
 """Bundles the web control.
 
-    bundle.py main CORE_JS HOST_JS BLANK_JPG OUTDIR WASM_OPT WASM_SPLIT READER_FUNCTIONS APART_PICTURES
-    bundle.py async CORE_JS HOST_JS BLANK_JPG OUTDIR WASM_OPT
+    bundle.py main CORE_JS OUTDIR WASM_OPT PAGE_CONSTANTS BLANK_JPG WASM_SPLIT READER_FUNCTIONS APART_PICTURES
+    bundle.py async CORE_JS OUTDIR WASM_OPT
 
-main: pelmorat.js is the page's script with the core's module factory inside
-it, pelmorat.wasm the core and pelmorat-extra.wasm the rest of it, and
-pelmorat-wasm.js both as base64 for pages opened from disk (browsers fetch
-nothing there). The page's script also carries the ornament's JPEG (the
-browser decodes it).
+main: pelmorat.js is the page's script (the modules of web/js, bundled and
+minified by web/tools/bundle.mjs) with the core's module factory inside it,
+the core's constants it speaks in (PAGE_CONSTANTS, written at build time)
+and the ornament's JPEG (the browser decodes it); pelmorat.wasm is the core
+and pelmorat-extra.wasm the rest of it, and pelmorat-wasm.js both as base64
+for pages opened from disk (browsers fetch nothing there).
 
 The core is split in two with wasm-split: pelmorat.wasm keeps the functions
 named in READER_FUNCTIONS (what showing and reading a game runs, see
@@ -20,10 +21,11 @@ travel in pelmorat-extra.wasm as the custom section "pelmorat-pictures",
 which the page copies to where the core keeps them.
 
 async: pelmorat-async.js is the Asyncify build for engines without JSPI, its
-factory and its bytes in one script (window.PelmoratAsync).
+factory and its bytes in one script (window.PelmoratAsync), minified with
+terser.
 
-Scripts are minified with terser. WASM_OPT optimises the core for size once
-more, which Emscripten's own pass leaves a little larger than it need be.
+WASM_OPT optimises the core for size once more, which Emscripten's own pass
+leaves a little larger than it need be.
 """
 
 import base64
@@ -41,11 +43,13 @@ FEATURES = ["--enable-mutable-globals", "--enable-sign-ext", "--enable-exception
 INLINING = "--always-inline-max-function-size=5"
 
 
-def minify(host_js, path):
-    # terser from web/node_modules (scripts/setup.sh installs it).
-    tool = os.path.join(os.path.dirname(os.path.abspath(host_js)), "tools", "minify.mjs")
-    if subprocess.call(["node", tool, path]) != 0:
-        sys.exit("bundle.py: minifying failed; run 'bash scripts/setup.sh' for web/node_modules")
+TOOLS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "tools")
+
+
+# A tool of web/tools with node; its packages are in web/node_modules (scripts/setup.sh installs them).
+def node_tool(name, *args):
+    if subprocess.call(["node", os.path.join(TOOLS, name), *args]) != 0:
+        sys.exit("bundle.py: %s failed; run 'bash scripts/setup.sh' for web/node_modules" % name)
 
 
 # Writes the core to out_wasm, optimised once more and with its data in one
@@ -197,31 +201,20 @@ def split_core(core_wasm, symbols, reader_functions, outdir, wasm_opt, wasm_spli
 
 
 def main():
-    mode, core_js, host_js, blank_jpg, outdir = sys.argv[1:6]
-    wasm_opt = sys.argv[6]
+    mode, core_js, outdir, wasm_opt = sys.argv[1:5]
     core_wasm = os.path.splitext(core_js)[0] + ".wasm"
-    with open(core_js, encoding="utf-8") as f:
-        factory = f.read()
     if mode == "async":
+        with open(core_js, encoding="utf-8") as f:
+            factory = f.read()
         wasm = optimised_wasm(core_wasm, os.path.join(outdir, "pelmorat-async.wasm"), wasm_opt)
         out_js = os.path.join(outdir, "pelmorat-async.js")
         with open(out_js, "w", encoding="utf-8", newline="\n") as f:
             f.write("window.PelmoratAsync=(function(){%s\nreturn{core:PelmoratCore,wasm:\"%s\"};})();\n"
                     % (factory, base64.b64encode(wasm).decode("ascii")))
-        minify(host_js, out_js)
+        node_tool("minify.mjs", out_js)
         return
-    with open(host_js, encoding="utf-8") as f:
-        host = f.read()
-    with open(blank_jpg, "rb") as f:
-        blank = base64.b64encode(f.read()).decode("ascii")
-    for marker in ("/*@CORE@*/", "/*@BLANK@*/"):
-        if marker not in host:
-            sys.exit("bundle.py: %s has no %s" % (host_js, marker))
-    out_js = os.path.join(outdir, "pelmorat.js")
-    with open(out_js, "w", encoding="utf-8", newline="\n") as f:
-        f.write(host.replace("/*@BLANK@*/", blank).replace("/*@CORE@*/", factory))
-    minify(host_js, out_js)
-    wasm_split, reader_functions, apart_pictures = sys.argv[7:10]
+    constants, blank_jpg, wasm_split, reader_functions, apart_pictures = sys.argv[5:10]
+    node_tool("bundle.mjs", constants, core_js, blank_jpg, os.path.join(outdir, "pelmorat.js"))
     wasm, extra = split_core(core_wasm, core_js + ".symbols", reader_functions, outdir, wasm_opt, wasm_split)
     with open(apart_pictures, "rb") as f:
         extra += custom_section("pelmorat-pictures", f.read())

@@ -17,8 +17,8 @@ using enum TCtlKind;
 constexpr TFontDesc kArial13{.Name = "Arial", .Height = 13, .Charset = fcAnsi};
 
 const TCtlDesc kControls[] = {
-    {.Kind = ckForm, .Name = "Tavolin", .Width = 474, .Height = 350, .Caption = "Tavolin", .Flags = cfNoBorder,
-     .Color = clBtnFace, .Font = &kArial13},
+    {.Kind = ckForm, .Name = "Tavolin", .Width = kTavolinWidth, .Height = kTavolinHeight, .Caption = "Tavolin",
+     .Flags = cfNoBorder, .Color = clBtnFace, .Font = &kArial13},
 };
 
 std::u16string Wide(std::string_view cp949) { return Cp949ToWide(cp949); }

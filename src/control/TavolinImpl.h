@@ -31,6 +31,9 @@ class ITavolinEvents {
 
 enum class TInvokeKind : uint8_t { PropertyGet, PropertyPut, PropertyPutRef, Method };
 
+// The control's size where a page gives none.
+inline constexpr int32_t kTavolinWidth = 474, kTavolinHeight = 350;
+
 const TFormDesc& TavolinDesc();
 
 class TTavolin : public TDescribedForm {

@@ -25,6 +25,8 @@ enum TMsgFlags : uint32_t {
   mbIconQuestion = 0x20,
   mbIconWarning = 0x30,
   mbIconInformation = 0x40,
+  mbButtonsMask = 0x0F,
+  mbIconMask = 0xF0,
 };
 enum TMsgResult : int32_t { idNone = 0, idOK = 1, idCancel = 2, idYes = 6, idNo = 7 };
 

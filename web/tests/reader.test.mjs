@@ -131,6 +131,35 @@ describe('a page with the snippet of a game', () => {
     assert.deepEqual(await page.evaluate(() => window.keys), [97]);
   });
 
+  it('takes the size, version and font object the core knows where the page gives none', async () => {
+    await open('<OBJECT classid="clsid:7A41C2E5-3D5B-4E8F-9C16-B2F05D8A4E60" id="Pelmorat"></OBJECT>');
+    const box = await page.locator('#Pelmorat').boundingBox();
+    const [, width, height] = /width=(\d+) height=(\d+)/.exec(snippet);
+    assert.deepEqual([box.width, box.height], [+width, +height]);
+    const version = /#version=(\d+),(\d+),(\d+),(\d+)/.exec(snippet).slice(1).join('.');
+    const r = await page.evaluate(() => {
+      const el = document.getElementById('Pelmorat');
+      const before = el.Font;
+      el.Font = { Name: '굴림', Size: 12, Bold: true };
+      return { version: window.PelmoratWeb.version, before, after: el.Font };
+    });
+    assert.equal(r.version, version);
+    assert.deepEqual([r.before.Name, r.before.Size, r.before.Bold], ['Arial', 10, false]);
+    assert.deepEqual([r.after.Name, r.after.Size, r.after.Bold], ['굴림', 12, true]);
+  });
+
+  it('loads once on a page that has the script twice', async () => {
+    const cores = [];
+    page = await browser.context.newPage();
+    page.on('request', (r) => { if (r.url().endsWith('/pelmorat.wasm')) cores.push(r.url()); });
+    await page.goto(server.page(`twice${Date.now()}`, pageHtml(snippet, '<script src="/web/pelmorat.js"></script>')));
+    await opened(page);
+    await part(page, 'BtnGoNext').click();
+    assert.equal((await board(page)).orderNo, 2);
+    assert.equal(cores.length, 1);
+    assert.equal(await page.locator('.pel-root').count(), 1);
+  });
+
   it('throws the member error of a bad put and stays usable', async () => {
     await open();
     const r = await page.evaluate(() => {

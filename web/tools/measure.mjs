@@ -58,17 +58,17 @@ const pictures = () => storedArrays('web/src/WebPictureFiles.cpp');
 async function bytes() {
   const js = fs.readFileSync(path.join(WEB, 'pelmorat.js'));
   const wasm = fs.readFileSync(path.join(WEB, 'pelmorat.wasm'));
-  // The page's own part, minified as the bundle minifies it (the ornament's JPEG left out).
-  const { minify } = await import('terser');
-  const hostSource = fs.readFileSync(path.join(ROOT, 'web/pelmorat-host.js'), 'utf8').replace('/*@BLANK@*/', '');
-  const host = Buffer.from((await minify(hostSource, { compress: { passes: 2 }, mangle: true })).code);
+  // The page's own part, bundled and minified as pelmorat.js is (without the core's factory and the ornament's JPEG).
+  const { pageScript } = await import('./bundle.mjs');
+  const constants = fs.readFileSync(path.join(WEB, 'web/pelmorat-constants.js'), 'utf8');
+  const host = Buffer.from(await pageScript({ constants, core: 'var PelmoratCore;', blank: '' }));
   const blank = fs.readFileSync(path.join(ROOT, 'src/resources/media/JPG_BLANK.jpg'));
   const blank64 = Buffer.from(blank.toString('base64'));
   const s = sections(wasm);
   const total = gz(js) + gz(wasm);
   const rows = [
     ['pelmorat.js', js.length, gz(js)],
-    ['  page script (web/pelmorat-host.js, minified)', host.length, gz(host)],
+    ['  page script (web/js, minified)', host.length, gz(host)],
     ['  ornament JPEG (base64)', blank64.length, gz(blank64)],
     ['  core loader (emscripten, minified)', js.length - host.length - blank64.length, gz(js) - gz(host) - gz(blank64)],
     ['pelmorat.wasm', wasm.length, gz(wasm)],

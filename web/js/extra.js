@@ -1,0 +1,105 @@
+// The rest of the core. pelmorat.wasm holds what showing and reading a game
+// runs; the rest (record files, dialogs, settings) is in pelmorat-extra.wasm.
+// Until the core first calls one of its functions, the module's table holds
+// a placeholder for each; the extra module, once instantiated, puts the
+// functions themselves there.
+
+import { gateInput, nested } from './calls.js';
+import { base, base64Bytes } from './fetch.js';
+import { M } from './memory.js';
+import { stats } from './stats.js';
+
+let split = false;
+let primary = null;   // the core's exports, which the extra module imports
+let instance = null;
+let loading = null;
+
+// The core's function table (the twins of the input functions come from it too).
+export let table = null;
+
+export function setPrimary(exports) {
+  primary = exports;
+  Object.keys(exports).forEach((k) => { if (exports[k] instanceof WebAssembly.Table) table = exports[k]; });
+}
+
+// The placeholder of the function at `index` of the table: the module
+// comes at once (a suspending import could not be called from the calls
+// that are no promising ones), and a question in this first call has its
+// default answer, as in a nested call. Controls that edit load the module
+// as soon as they are made, and the user's input waits for it meanwhile,
+// so this is left to what reading a game rarely does.
+function placeholder(index) {
+  return (...args) => {
+    loadExtraNow();
+    return nested(table.get(index), args);
+  };
+}
+
+export function placeholders(module) {
+  const out = {};
+  WebAssembly.Module.imports(module).forEach((item) => {
+    if (item.module === 'p') out[item.name] = placeholder(+item.name);
+  });
+  // The Asyncify build is whole: it has no placeholders and takes no extra module.
+  split = Object.keys(out).length > 0;
+  return out;
+}
+
+// The module brings the pictures only the editor shows too (a custom
+// section), for the core's place of them.
+function loaded(inst, module) {
+  if (instance) return;
+  instance = inst;
+  stats.extra = performance.now();
+  const pictures = WebAssembly.Module.customSections(module, 'pelmorat-pictures')[0];
+  if (!pictures) return;
+  const size = M._malloc(4);
+  try {
+    const at = M._pel_apart_pictures(size);
+    M.HEAPU8.set(new Uint8Array(pictures, 0, Math.min(pictures.byteLength, M.HEAP32[size >> 2])), at);
+  } finally { M._free(size); }
+}
+
+function loadedAsync(result) { loaded(result.instance, result.module); }
+
+// Pages opened from disk have the module's bytes beside the core's.
+export function loadExtra() {
+  if (!split) return;
+  gateInput(() => (loading && !instance ? loading : null));
+  if (!loading) {
+    const imports = { m: primary };
+    loading = typeof window.PelmoratWasmExtra === 'string'
+      ? WebAssembly.instantiate(base64Bytes(window.PelmoratWasmExtra), imports).then(loadedAsync)
+      : fetch(base + 'pelmorat-extra.wasm').then((r) => {
+        if (!r.ok) throw new Error('pelmorat-extra.wasm: ' + r.status);
+        return /^application\/wasm/.test(r.headers.get('Content-Type') || '')
+          ? WebAssembly.instantiateStreaming(r, imports)
+          : r.arrayBuffer().then((b) => WebAssembly.instantiate(b, imports));
+      }).then(loadedAsync);
+    // Failed, the module is asked for again where it is needed.
+    loading.catch((e) => {
+      loading = null;
+      if (window.console) console.error('pelmorat: ' + e);
+    });
+  }
+}
+
+// The module at once: from the text beside the core or by a synchronous request.
+function loadExtraNow() {
+  if (instance) return;
+  let bytes;
+  if (typeof window.PelmoratWasmExtra === 'string') {
+    bytes = base64Bytes(window.PelmoratWasmExtra);
+  } else {
+    const xhr = new XMLHttpRequest();
+    xhr.open('GET', base + 'pelmorat-extra.wasm', false);
+    xhr.overrideMimeType('text/plain; charset=x-user-defined');
+    xhr.send();
+    if (xhr.status !== 200) throw new Error('pelmorat-extra.wasm: ' + xhr.status);
+    const text = xhr.responseText;
+    bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i) & 0xFF;
+  }
+  const module = new WebAssembly.Module(bytes);
+  loaded(new WebAssembly.Instance(module, { m: primary }), module);
+}

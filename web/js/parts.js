@@ -1,0 +1,319 @@
+// One component of a form: its description, its state and its element,
+// built once by its kind and updated from each state the core sends.
+
+import { cfDropDown, cfFlat, cfHotTrack, cfLowered, cfReadOnly, cfToggle, roleEmbedded } from 'pelmorat:constants';
+import { enabledOf, hintOf, imageIndexOf, isDown, nameOf } from './actions.js';
+import { resizeCanvas, wireBoard } from './board.js';
+import { call } from './calls.js';
+import { el, text, whenShown } from './dom.js';
+import { applyFont, cssColor } from './faces.js';
+import { openList, openMenu } from './lists.js';
+import { M, withUtf8 } from './memory.js';
+import { picture } from './pictures.js';
+import { partOf } from './registry.js';
+import { BOARD_NAME } from './speech.js';
+
+const LIST_NAME = '\ubaa9\ub85d';                           // 목록
+
+function textInput(cls, parent) {
+  const input = el('input', cls, parent);
+  input.type = 'text';
+  input.spellcheck = false;
+  input.autocomplete = 'off';
+  return input;
+}
+
+function buildButton(p, extra) {
+  const e = el('button', 'pel-p pel-btn' + extra);
+  e.type = 'button';
+  // The picture comes with the first state: a tool button shows its action's.
+  p.picture = el('span', '', e);
+  p.picture.style.display = 'contents';
+  p.caption = el('span', '', e);
+  if (p.d.flags & cfDropDown) text(el('span', 'pel-arrow', e), '\u25bc');
+  e.addEventListener('click', (ev) => {
+    if (p.d.flags & cfDropDown) {
+      const menu = p.view.byHandle(p.d.menu);
+      if (menu) openMenu(e, menu);
+      return;
+    }
+    call(M._pel_click, p.h);
+    ev.preventDefault();
+  });
+  return e;
+}
+
+function coloured(p, cls) {
+  const e = el('div', cls);
+  const c = cssColor(p.d.color);
+  if (c) e.style.background = c;
+  return e;
+}
+
+const BUILD = {
+  form: (p) => coloured(p, 'pel-p pel-form'),
+  panel(p) {
+    const e = el('div', 'pel-p pel-panel' + (p.d.flags & cfLowered ? ' pel-lowered' : ''));
+    p.caption = el('span', 'pel-caption', e);
+    return e;
+  },
+  label: () => el('span', 'pel-p pel-label'),
+  group(p) {
+    const e = el('div', 'pel-p pel-group');
+    el('div', 'pel-frame', e);
+    p.caption = el('span', 'pel-legend', e);
+    return e;
+  },
+  edit(p) {
+    const e = textInput('pel-p pel-edit');
+    if (p.d.flags & cfReadOnly) e.tabIndex = -1;
+    e.addEventListener('input', () => { p.send(M._pel_text, e.value); });
+    return e;
+  },
+  memo(p) {
+    const e = el('textarea', 'pel-p pel-memo');
+    e.spellcheck = false;
+    e.addEventListener('input', () => { p.send(M._pel_text, e.value); });
+    return e;
+  },
+  combo(p) {
+    const e = el('div', 'pel-p pel-combo');
+    const input = textInput('', e);
+    const button = el('button', '', e);
+    button.type = 'button';
+    button.tabIndex = -1;
+    button.setAttribute('aria-label', LIST_NAME);
+    text(button, '\u25bc');
+    input.addEventListener('input', () => { p.send(M._pel_text, input.value); });
+    button.addEventListener('mousedown', (ev) => { ev.preventDefault(); });
+    button.addEventListener('click', () => {
+      openList(e, (p.s.items || []).map((t) => ({ text: t })), p.s.ii, p.d.rows || 8,
+        (i) => { input.focus(); call(M._pel_select, p.h, i); });
+    });
+    p.input = input;
+    return e;
+  },
+  combolist(p) {
+    const e = el('select', 'pel-p pel-combolist');
+    e.addEventListener('change', () => { call(M._pel_select, p.h, e.selectedIndex - 1); });
+    return e;
+  },
+  button: (p) => buildButton(p, ''),
+  bitbtn: (p) => buildButton(p, ''),
+  speed: (p) => buildButton(p, p.d.flags & cfFlat ? ' pel-flat' : ''),
+  tool: (p) => buildButton(p, ' pel-flat'),
+  separator: () => el('div', 'pel-p pel-sep'),
+  coolbar: (p) => coloured(p, 'pel-p pel-coolbar'),
+  toolbar: () => el('div', 'pel-p pel-toolbar'),
+  pages(p) {
+    const e = el('div', 'pel-p pel-pages');
+    el('div', 'pel-frame', e);
+    p.tabs = el('div', 'pel-tabs' + (p.d.flags & cfHotTrack ? ' pel-hot' : ''), e);
+    return e;
+  },
+  // A scrolling sheet would be a tab stop of its own in some browsers.
+  tab() { const e = el('div', 'pel-p pel-sheet'); e.tabIndex = -1; return e; },
+  image(p) {
+    const e = el('div', 'pel-p pel-image');
+    // Decoded when first shown: the help picture is large and comes with
+    // the rest of the core.
+    if (p.d.pic) {
+      whenShown(e, () => {
+        const c = picture(0, p.d.pic);
+        if (c) e.appendChild(c);
+      });
+    }
+    return e;
+  },
+  spin(p) {
+    const e = el('div', 'pel-p pel-spin');
+    const input = el('input', '', e);
+    input.type = 'text';
+    input.inputMode = 'numeric';
+    input.addEventListener('change', () => { p.send(M._pel_text, input.value); });
+    [1, -1].forEach((delta) => {
+      const b = el('button', '', e);
+      b.type = 'button';
+      b.tabIndex = -1;
+      text(b, delta > 0 ? '\u25b2' : '\u25bc');
+      b.addEventListener('click', () => { call(M._pel_select, p.h, (p.s.val | 0) + delta); });
+    });
+    p.input = input;
+    return e;
+  },
+  radio(p) {
+    const e = el('div', 'pel-p pel-group pel-radio');
+    el('div', 'pel-frame', e);
+    p.caption = el('span', 'pel-legend', e);
+    p.radios = [];
+    p.radioName = 'pel-radio-' + p.h;
+    return e;
+  },
+  board(p) {
+    const e = el('canvas', 'pel-p pel-board');
+    e.tabIndex = 0;
+    e.setAttribute('role', 'img');
+    e.setAttribute('aria-label', BOARD_NAME);
+    p.ctx = e.getContext('2d', { alpha: false });
+    wireBoard(p, e);
+    return e;
+  },
+};
+
+export class Part {
+  constructor(view, d) {
+    this.view = view;
+    this.d = d;
+    this.h = d.hd;
+    this.s = {};
+    this.e = null;       // the positioned element
+    this.inner = null;   // where children go
+  }
+
+  send(fn, value) {
+    const h = this.h;
+    withUtf8(value, (ptr, len) => { call(fn, h, ptr, len); });
+  }
+
+  build() {
+    const b = BUILD[this.d.kind];
+    if (!b) return undefined;
+    const e = b(this);
+    this.e = e;
+    this.inner = e;
+    // Inside the control nothing is a tab stop of its own: the control is one.
+    if (this.view.inControl()) {
+      if (e.tabIndex >= 0) e.tabIndex = -1;
+      const inner = e.querySelectorAll('button,input,textarea,select');
+      for (let i = 0; i < inner.length; i++) inner[i].tabIndex = -1;
+    }
+    e.setAttribute('data-name', this.d.name);
+    applyFont(e, this.d.font);
+    if (this.d.color !== undefined && this.d.kind !== 'form' && this.d.kind !== 'coolbar') {
+      const c = cssColor(this.d.color);
+      if (c && this.d.kind !== 'board') e.style.background = c;
+    }
+    e.addEventListener('focusin', (ev) => {
+      if (ev.target === e || (this.input && ev.target === this.input)) call(M._pel_focus, this.h);
+    });
+    return e;
+  }
+
+  update(s) {
+    const old = this.s;
+    this.s = s;
+    const e = this.e;
+    if (!e) {
+      if (this.d.kind === 'action') this.view.actionChanged(this);
+      return;
+    }
+    const kind = this.d.kind;
+    if (s.x !== old.x || s.y !== old.y || s.w !== old.w || s.h !== old.h) {
+      if (kind !== 'form' || this.view.role === roleEmbedded) {
+        e.style.left = s.x + 'px';
+        e.style.top = s.y + 'px';
+      }
+      e.style.width = s.w + 'px';
+      e.style.height = s.h + 'px';
+      if (kind === 'board') resizeCanvas(this);
+    }
+    if (s.v !== old.v) e.style.display = s.v ? '' : 'none';
+    const enabled = enabledOf(this);
+    if ('disabled' in e) e.disabled = !enabled;
+    if (this.input) this.input.disabled = !enabled;
+    const hint = hintOf(this);
+    if (hint) e.title = hint;
+    // A button of pictures is named by its hint, also where no bubble shows it.
+    const name = nameOf(this);
+    if (name && /^(BUTTON|INPUT|TEXTAREA|SELECT)$/.test(e.tagName)) e.setAttribute('aria-label', name);
+    if (name && this.input) this.input.setAttribute('aria-label', name);
+    if (kind === 'label') text(e, s.cap);
+    if (this.caption && s.cap !== undefined && s.cap !== old.cap) text(this.caption, s.cap);
+    if (kind === 'edit' || kind === 'memo') {
+      if (e.value !== s.t) e.value = s.t;
+      e.readOnly = !!s.ro;
+      if (s.ml > 0) e.maxLength = s.ml;
+    } else if (kind === 'combo') {
+      if (this.input.value !== s.t) this.input.value = s.t;
+    } else if (kind === 'combolist') {
+      this.fillSelect(s, old);
+    } else if (kind === 'spin') {
+      if (this.input.value !== String(s.val)) this.input.value = String(s.val);
+    } else if (kind === 'radio') {
+      this.fillRadios(s, old);
+    } else if (kind === 'pages' || kind === 'tab') {
+      const pages = kind === 'pages' ? this : partOf(this.d.parent);
+      if (pages) pages.showTabs();
+    } else if (/button|bitbtn|speed|tool/.test(kind)) {
+      if (this.picture && !this.picture.firstChild) {
+        const idx = imageIndexOf(this);
+        const pic = this.d.pic ? picture(0, this.d.pic) : idx >= 0 ? picture(1, idx) : null;
+        if (pic) this.picture.appendChild(pic);
+      }
+      const down = isDown(this);
+      e.classList.toggle('pel-down', down);
+      if (this.d.flags & cfToggle) e.setAttribute('aria-pressed', down ? 'true' : 'false');
+    }
+    if (kind === 'form') this.view.formChanged(s, old);
+  }
+
+  fillSelect(s, old) {
+    const e = this.e, items = s.items || [];
+    if (!old.items || old.items.join('\n') !== items.join('\n')) {
+      while (e.firstChild) e.removeChild(e.firstChild);
+      el('option', '', e).value = '';
+      items.forEach((t) => { text(el('option', '', e), t); });
+    }
+    e.selectedIndex = s.ii + 1;
+    if (this.d.rows) e.setAttribute('data-rows', this.d.rows);
+  }
+
+  fillRadios(s, old) {
+    const items = s.items || [];
+    if (!old.items || old.items.join('\n') !== items.join('\n') || old.w !== s.w || old.h !== s.h) {
+      this.radios.forEach((r) => { r.parentNode.removeChild(r); });
+      this.radios = [];
+      const cols = Math.max(1, this.d.cols || 1), rows = Math.ceil(items.length / cols) || 1;
+      const cw = (s.w - 16) / cols, rh = (s.h - 20) / rows;
+      items.forEach((t, i) => {
+        const label = el('label', '', this.e);
+        label.style.left = (8 + Math.floor(i / rows) * cw) + 'px';
+        label.style.top = (16 + (i % rows) * rh) + 'px';
+        label.style.height = rh + 'px';
+        const input = el('input', '', label);
+        input.type = 'radio';
+        input.name = this.radioName;
+        if (this.view.inControl()) input.tabIndex = -1;
+        input.addEventListener('change', () => { if (input.checked) call(M._pel_select, this.h, i); });
+        input.addEventListener('focus', () => { call(M._pel_focus, this.h); });
+        text(el('span', '', label), t);
+        this.radios.push(label);
+      });
+    }
+    this.radios.forEach((label, i) => { label.firstChild.checked = i === s.ii; });
+  }
+
+  showTabs() {
+    const view = this.view, bar = this.tabs;
+    while (bar.firstChild) bar.removeChild(bar.firstChild);
+    view.childrenOf(this.h).forEach((sheet) => {
+      if (sheet.d.kind !== 'tab') return;
+      const active = sheet.h === this.s.ap;
+      if (sheet.e) sheet.e.style.visibility = active ? '' : 'hidden';
+      if (!sheet.s.tv) return;
+      const tab = el('span', active ? 'pel-active' : '', bar);
+      tab.style.width = (this.d.tabw || 80) + 'px';
+      tab.tabIndex = active && !view.inControl() ? 0 : -1;
+      tab.setAttribute('role', 'tab');
+      tab.setAttribute('aria-selected', active ? 'true' : 'false');
+      text(tab, sheet.s.cap);
+      // A mouse picks a tab as it presses; a finger when it lifts, so a
+      // scroll that starts on a tab picks nothing.
+      tab.addEventListener('pointerdown', (ev) => { if (ev.pointerType === 'mouse') call(M._pel_tab, sheet.h); });
+      tab.addEventListener('click', () => { if (this.s.ap !== sheet.h) call(M._pel_tab, sheet.h); });
+      tab.addEventListener('keydown', (ev) => {
+        if (ev.key === 'Enter' || ev.key === ' ') call(M._pel_tab, sheet.h);
+      });
+    });
+  }
+}
