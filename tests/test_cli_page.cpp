@@ -94,4 +94,46 @@ TEST_F(CliPage, NoPageIsLeftWhenItsScriptsCannotBeWritten) {
   EXPECT_FALSE(fs::exists(page));
 }
 
+TEST_F(CliPage, MakesTheFoldersThePageGoesIn) {
+  // Beside the page and inside it alike: the folder chain is made, then filled.
+  for (const bool inlined : {false, true}) {
+    const std::string page = dir.Path(std::string(inlined ? "in" : "beside") + "/a/b/game.html");
+    std::vector<std::string> args{"page", "--web", dir.Path("web"), "--data", kData, "-o", page};
+    if (inlined) args.insert(args.begin() + 1, "--inline");
+    const TCliRun r = RunTavolin(args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_NE(ReadAll(page).find(snippet), std::string::npos);
+    EXPECT_EQ(fs::exists(fs::path(page).parent_path() / "pelmorat.js"), !inlined);
+  }
+}
+
+TEST_F(CliPage, AFileInThePlaceOfItsFolderIsNamed) {
+  dir.Write("out/taken", "a file");
+  const TCliRun r = RunTavolin({"page", "--web", dir.Path("web"), "--data", kData, "-o", dir.Path("out/taken/game.html")});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("cannot create the folder"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("out/taken"), std::string::npos) << r.err;
+}
+
+TEST_F(CliPage, WarnsThatTheSnippetShowsEveryBoardAsNineteenLines) {
+  const struct {
+    const char* sgf;
+    bool warned;
+  } cases[] = {
+      {"(;GM[1]FF[4]SZ[9];B[ee];W[cc])", true},
+      {"(;GM[1]FF[4]SZ[13];B[gg])", true},
+      {"(;GM[1]FF[4]SZ[19];B[pd])", false},
+  };
+  for (const auto& c : cases) {
+    const std::string sgf = dir.Write("game.sgf", c.sgf);
+    const std::string page = dir.Path("out/game.html");
+    const TCliRun r = RunTavolin({"page", "--web", dir.Path("web"), sgf, "-o", page});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(fs::exists(page)) << c.sgf;
+    EXPECT_EQ(r.err.find("warning") != std::string::npos, c.warned) << c.sgf << ": " << r.err;
+    if (c.warned) EXPECT_NE(r.err.find("19x19"), std::string::npos) << r.err;
+  }
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,11 @@
 namespace pel::cli {
 
 namespace {
+
+namespace fs = std::filesystem;
+
+// A snippet restores a game on this board: the Data string names no size.
+constexpr int kSnippetBoardSize = 19;
 
 // The web build's files are far below this; a FIFO or device is never opened.
 constexpr std::uintmax_t kMaxWebFileSize = std::uintmax_t{256} << 20;
@@ -55,7 +61,14 @@ int RunPage(const Args& args) {
       throw UsageError("the page cannot be named " + pageName + ": the web control's file of that name goes beside it");
   }
   std::string snippet;
-  if (!MakeSnippet(args, snippet)) return 1;
+  int boardSize = kSnippetBoardSize;
+  if (!MakeSnippet(args, snippet, &boardSize)) return 1;
+  if (boardSize != kSnippetBoardSize) {
+    std::fprintf(stderr,
+                 "tavolin page: warning: the game is played on %dx%d lines, but the snippet carries no board "
+                 "size: readers of the page see it in the corner of a board of 19x19 lines\n",
+                 boardSize, boardSize);
+  }
 
   const std::string web = WebFolder(args);
   std::array<std::string, kWebControlFiles.size()> files;
@@ -77,8 +90,16 @@ int RunPage(const Args& args) {
   const std::string page = WebPageText(snippet, inlined ? &scripts : nullptr);
   // All files or none; the page last, so that it is never there without what it loads.
   std::vector<TFileWrite> writes;
+  // The page's folder is made where it is missing, as for convert --dir.
+  const std::string dir = Folder(*out);
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  if (!fs::is_directory(dir)) {
+    std::fprintf(stderr, "tavolin page: cannot create the folder %s: %s\n", EscapeControls(dir).c_str(),
+                 ec ? ec.message().c_str() : "a file of that name is in the way");
+    return 1;
+  }
   if (!inlined) {
-    const std::string dir = Folder(*out);
     for (size_t i = 0; i < kWebControlFiles.size(); ++i)
       writes.push_back({dir + "/" + std::string(kWebControlFiles[i]), files[i]});
   }

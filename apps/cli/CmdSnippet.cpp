@@ -26,7 +26,7 @@ bool PutText(TTavolin& control, std::string_view name, const std::string& utf8) 
 
 }  // namespace
 
-bool MakeSnippet(const Args& args, std::string& snippet) {
+bool MakeSnippet(const Args& args, std::string& snippet, int* boardSize) {
   int w = 474, h = 350;
   if (const std::string* size = args.Value("--size")) ParseSize("--size", *size, w, h);
   const std::string* data = args.Value("--data");
@@ -52,6 +52,7 @@ bool MakeSnippet(const Args& args, std::string& snippet) {
     return false;
   }
   snippet = WideToUtf8(object.TextValue());
+  if (boardSize) *boardSize = control.MainForm().Table().BoardSize();
   return true;
 }
 

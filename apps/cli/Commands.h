@@ -28,7 +28,7 @@ int RunPage(const Args& args);
 
 // The HtmlObject (UTF-8) of a control holding the game of --data or a record
 // file, with --options, --size, --info and --text; false (reason on stderr)
-// when the game could not be loaded.
-bool MakeSnippet(const Args& args, std::string& snippet);
+// when the game could not be loaded. boardSize, if given, takes the game's board size.
+bool MakeSnippet(const Args& args, std::string& snippet, int* boardSize = nullptr);
 
 }  // namespace pel::cli

@@ -74,7 +74,9 @@ const Command kCommands[] = {
      "    (pelmorat.js, pelmorat.wasm, pelmorat-extra.wasm, pelmorat-wasm.js, pelmorat-async.js next\n"
      "    to the page,"
      " or inside it with --inline); it opens from disk or from a server. --web names the folder of the\n"
-     "    web build (default: $PELMORAT_WEB_DIR, else build/web of this source tree).",
+     "    web build (default: $PELMORAT_WEB_DIR, else build/web of this source tree). The page's\n"
+     "    folder is made where it is missing. The snippet carries no board size: a game on\n"
+     "    another board than 19 lines is published with a warning.",
      {{"--options", "--data", "--size", "--info", "--text", "--web", "-o", "--output"}, {"--inline"}, 1}, RunPage},
 };
 
