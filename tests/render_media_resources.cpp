@@ -3,7 +3,11 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "JpegDecoder.h"
 #include "platform/ImageDecoder.h"
@@ -11,6 +15,7 @@
 #include "render/Media.h"
 #include "render/WaveHeader.h"
 #include "resources/EmbeddedMedia.h"
+#include "resources/EmbeddedPictures.h"
 
 namespace pel {
 namespace {
@@ -203,6 +208,46 @@ TEST(MediaSound, WaveParserRefusesDamagedFiles) {
   EXPECT_FALSE(ParseWave(noFormat, info));
   EXPECT_FALSE(ParseWave(wav.first(11), info));
   for (size_t len = 0; len < wav.size(); ++len) EXPECT_FALSE(ParseWave(wav.first(len), info)) << len;
+}
+
+std::vector<uint8_t> AssetFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The build embeds the asset files beside the code; what the core hands out
+// is those files byte for byte, every one of them.
+TEST(MediaResources, EmbeddedBytesAreTheAssetFiles) {
+  const std::filesystem::path resources = std::filesystem::path(PELMORAT_SOURCE_DIR) / "src" / "resources";
+  const struct {
+    const char* Name;
+    const char* File;
+  } media[] = {{"BMP_TABLEWOOD", "BMP_TABLEWOOD.bmp"},
+               {"BMP_STONEBLACK_OPAQ", "BMP_STONEBLACK_OPAQ.bmp"},
+               {"BMP_STONEWHITE_OPAQ", "BMP_STONEWHITE_OPAQ.bmp"},
+               {"JPG_BLANK", "JPG_BLANK.jpg"},
+               {"WAV_SETSTONE", "WAV_SETSTONE.wav"}};
+  for (const auto& m : media) {
+    const std::vector<uint8_t> file = AssetFile(resources / "media" / m.File);
+    ASSERT_FALSE(file.empty()) << m.File;
+    const auto embedded = FindResource(m.Name);
+    EXPECT_TRUE(std::equal(embedded.begin(), embedded.end(), file.begin(), file.end())) << m.Name;
+  }
+  int pictures = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(resources / "pictures")) {
+    if (entry.path().extension() != ".bmp") continue;
+    ++pictures;
+    const std::vector<uint8_t> file = AssetFile(entry.path());
+    const auto embedded = FindPictureFile(entry.path().filename().string());
+    EXPECT_TRUE(std::equal(embedded.begin(), embedded.end(), file.begin(), file.end())) << entry.path();
+  }
+  EXPECT_GT(pictures, 30);
+  // The ornament's pixels for hosts without a JPEG decoder: JPG_BLANK.ppm's.
+  const std::vector<uint8_t> ppm = AssetFile(resources / "media" / "JPG_BLANK.ppm");
+  const std::string header = "P6\n100 80\n255\n";
+  ASSERT_EQ(ppm.size(), header.size() + 24000u);
+  const DecodedPicture blank = BlankPictureDecoded();
+  EXPECT_TRUE(std::equal(blank.Rgb.begin(), blank.Rgb.end(), ppm.begin() + static_cast<ptrdiff_t>(header.size()), ppm.end()));
 }
 
 TEST(MediaResources, UnknownNamesAreEmpty) {

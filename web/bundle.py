@@ -16,7 +16,7 @@ named in READER_FUNCTIONS (what showing and reading a game runs, see
 web/tools/split-profile.mjs) and every exported one; the others are in
 pelmorat-extra.wasm, which the page loads the first time one of them is
 called. Names are those of Emscripten's symbol map (CORE_JS.symbols). The
-pictures only the editor shows (APART_PICTURES, from tools/make_web_media.py)
+pictures only the editor shows (APART_PICTURES, from tools/embed_assets.py)
 travel in pelmorat-extra.wasm as the custom section "pelmorat-pictures",
 which the page copies to where the core keeps them.
 

@@ -15,7 +15,6 @@
 #include "Json.h"
 #include "WebBoardWindow.h"
 #include "WebControl.h"
-#include "WebMedia.h"
 #include "WebGlyphs.h"
 #include "WebServices.h"
 #include "board/BadukStone.h"
@@ -24,6 +23,7 @@
 #include "forms/BoardControl.h"
 #include "forms/DescribedForm.h"
 #include "widgets/FormControls.h"
+#include "resources/EmbeddedMedia.h"
 
 using namespace pel;
 using namespace pel::web;

@@ -44,16 +44,16 @@ function sections(wasm) {
   return out;
 }
 
-// The bytes of the arrays a generated source of the web build stores, to be gzipped alone.
+// The bytes of the arrays the web build generates from the asset files, to be gzipped alone.
 function storedArrays(file) {
-  const text = fs.readFileSync(path.join(ROOT, file), 'utf8');
+  const text = fs.readFileSync(path.join(WEB, 'generated', file), 'utf8');
   const arrays = [...text.matchAll(/const uint8_t \w+\[\d+\] = \{([^}]*)\}/g)];
   return Buffer.from(arrays.flatMap((m) => m[1].split(',').filter((v) => v.trim()).map(Number)));
 }
 
-const media = () => storedArrays('web/src/WebMedia.cpp');
+const media = () => storedArrays('MediaData.inc');
 // Those only the editor shows come with pelmorat-extra.wasm, not in these arrays.
-const pictures = () => storedArrays('web/src/WebPictureFiles.cpp');
+const pictures = () => storedArrays('PictureData.inc');
 
 async function bytes() {
   const js = fs.readFileSync(path.join(WEB, 'pelmorat.js'));
