@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -105,6 +107,62 @@ TEST(ControlModels, ComboBoxStyles) {
   combo.ClearItems();
   EXPECT_EQ(combo.ItemIndex(), -1);
   EXPECT_EQ(combo.Text(), "");
+}
+
+TEST(ControlModels, ItemStampsTellAMirrorWhatItHasNotSeen) {
+  TComboBox combo;
+  EXPECT_EQ(combo.FirstItemSince(0), 0);
+  combo.SetItems({"1", "2", "3"});
+  const uint64_t a = combo.ItemsStamp();
+  EXPECT_EQ(combo.FirstItemSince(0), 0);
+  EXPECT_EQ(combo.FirstItemSince(a), 3) << "nothing new";
+  combo.AddItem("4");
+  combo.AddItem("5");
+  EXPECT_EQ(combo.FirstItemSince(a), 3);
+  const uint64_t b = combo.ItemsStamp();
+  // A move played in the middle of the game: the tail goes, a new item comes.
+  combo.TruncateItems(2);
+  combo.AddItem("x");
+  EXPECT_EQ(combo.FirstItemSince(b), 2);
+  EXPECT_EQ(combo.FirstItemSince(a), 2);
+  const uint64_t c = combo.ItemsStamp();
+  combo.TruncateItems(1);
+  EXPECT_NE(combo.ItemsStamp(), c);
+  EXPECT_EQ(combo.FirstItemSince(c), 1);
+  // The same text put in anew is new.
+  combo.SetItems({"1"});
+  EXPECT_EQ(combo.FirstItemSince(c), 0);
+}
+
+TEST(ControlModels, AMirrorFollowingTheStampsShowsTheItems) {
+  // A host's list as the desktop keeps it: looks at the model now and then.
+  struct TMirror {
+    std::vector<std::string> shown;
+    uint64_t seen = 0;
+    void Sync(const TComboBox& model) {
+      const int from = model.FirstItemSince(seen);
+      seen = model.ItemsStamp();
+      shown.resize(std::min(shown.size(), static_cast<size_t>(from)));
+      for (size_t i = shown.size(); i < model.Items().size(); ++i) shown.push_back(model.Items()[i]);
+    }
+  };
+  TComboBox combo;
+  TMirror eager, lazy;  // one looks after every change, one now and then
+  std::mt19937 rng(5);
+  for (int step = 0; step < 2000; ++step) {
+    const int n = combo.ItemCount();
+    switch (rng() % 8) {
+      case 0: combo.SetItems({std::to_string(rng() % 3), "b"}); break;
+      case 1: combo.ClearItems(); break;
+      case 2: combo.TruncateItems(n > 0 ? static_cast<int>(rng() % static_cast<unsigned>(n)) : 0); break;
+      default: combo.AddItem(std::to_string(rng() % 4)); break;
+    }
+    eager.Sync(combo);
+    if (rng() % 5 == 0) lazy.Sync(combo);
+    ASSERT_EQ(eager.shown, combo.Items()) << "step " << step;
+  }
+  lazy.Sync(combo);
+  EXPECT_EQ(lazy.shown, combo.Items());
 }
 
 TEST(ControlModels, ListBoxSelection) {

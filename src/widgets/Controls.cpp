@@ -272,24 +272,47 @@ void TMemo::SetText(std::string_view text) {
   SetLines(std::move(lines));
 }
 
+// ---- item lists ----
+
+int TItemList::FirstItemSince(uint64_t seen) const {
+  return static_cast<int>(std::upper_bound(stamps_.begin(), stamps_.end(), seen) - stamps_.begin());
+}
+
+void TItemList::ReplaceItems(std::vector<std::string> items) {
+  items_ = std::move(items);
+  stamps_.assign(items_.size(), ++stamp_);
+}
+
+void TItemList::AppendItem(std::string item) {
+  items_.push_back(std::move(item));
+  stamps_.push_back(++stamp_);
+}
+
+void TItemList::KeepItems(size_t count) {
+  if (count >= items_.size()) return;
+  items_.resize(count);
+  stamps_.resize(count);
+  ++stamp_;
+}
+
 // ---- combo box ----
 
 void TComboBox::SetStyle(TComboBoxStyle style) {
   if (style == style_) return;
   style_ = style;
-  if (style_ == csDropDownList) text_ = itemIndex_ >= 0 ? items_[static_cast<size_t>(itemIndex_)] : "";
+  if (style_ == csDropDownList) text_ = itemIndex_ >= 0 ? Items()[static_cast<size_t>(itemIndex_)] : "";
   Changed();
 }
 
 void TComboBox::SetItems(std::vector<std::string> items) {
-  items_ = std::move(items);
+  ReplaceItems(std::move(items));
   itemIndex_ = -1;
   text_.clear();
   Changed();
 }
 
 void TComboBox::AddItem(std::string item) {
-  items_.push_back(std::move(item));
+  AppendItem(std::move(item));
   Changed();
 }
 
@@ -297,16 +320,16 @@ void TComboBox::ClearItems() { SetItems({}); }
 
 void TComboBox::TruncateItems(int count) {
   if (count < 0) count = 0;
-  if (static_cast<size_t>(count) >= items_.size()) return;
-  items_.resize(static_cast<size_t>(count));
+  if (count >= ItemCount()) return;
+  KeepItems(static_cast<size_t>(count));
   if (itemIndex_ >= count) itemIndex_ = -1;
   Changed();
 }
 
 void TComboBox::SetItemIndex(int index) {
-  if (InRange(index, items_.size())) {
+  if (InRange(index, Items().size())) {
     itemIndex_ = index;
-    text_ = items_[static_cast<size_t>(index)];
+    text_ = Items()[static_cast<size_t>(index)];
   } else {
     itemIndex_ = -1;
     text_.clear();
@@ -316,8 +339,8 @@ void TComboBox::SetItemIndex(int index) {
 
 void TComboBox::SetText(std::string text) {
   if (style_ == csDropDownList) {
-    for (size_t i = 0; i < items_.size(); ++i) {
-      if (SameTextAscii(items_[i], text)) {
+    for (size_t i = 0; i < Items().size(); ++i) {
+      if (SameTextAscii(Items()[i], text)) {
         SetItemIndex(static_cast<int>(i));
         return;
       }
@@ -326,7 +349,7 @@ void TComboBox::SetText(std::string text) {
   }
   if (text == text_) return;
   // Typing over a selected item leaves the list without a selection.
-  if (itemIndex_ >= 0 && items_[static_cast<size_t>(itemIndex_)] != text) itemIndex_ = -1;
+  if (itemIndex_ >= 0 && Items()[static_cast<size_t>(itemIndex_)] != text) itemIndex_ = -1;
   text_ = std::move(text);
   Changed();
 }
@@ -353,14 +376,14 @@ void TListBox::SetMultiSelect(bool multi) {
 }
 
 void TListBox::SetItems(std::vector<std::string> items) {
-  items_ = std::move(items);
-  selected_.assign(items_.size(), false);
+  ReplaceItems(std::move(items));
+  selected_.assign(Items().size(), false);
   itemIndex_ = -1;
   Changed();
 }
 
 void TListBox::AddItem(std::string item) {
-  items_.push_back(std::move(item));
+  AppendItem(std::move(item));
   selected_.push_back(false);
   Changed();
 }
@@ -368,7 +391,7 @@ void TListBox::AddItem(std::string item) {
 void TListBox::ClearItems() { SetItems({}); }
 
 void TListBox::SetItemIndex(int index) {
-  if (!InRange(index, items_.size())) index = -1;
+  if (!InRange(index, Items().size())) index = -1;
   itemIndex_ = index;
   if (!multiSelect_) {
     std::fill(selected_.begin(), selected_.end(), false);
@@ -382,7 +405,7 @@ bool TListBox::Selected(int index) const {
 }
 
 void TListBox::SetSelected(int index, bool selected) {
-  if (!InRange(index, items_.size())) return;
+  if (!InRange(index, Items().size())) return;
   if (!multiSelect_) {
     if (selected) {
       SetItemIndex(index);
@@ -432,14 +455,14 @@ void TRadioButton::SetChecked(bool checked) {
 // ---- check list box ----
 
 void TCheckListBox::SetItems(std::vector<std::string> items) {
-  items_ = std::move(items);
-  checked_.assign(items_.size(), false);
+  ReplaceItems(std::move(items));
+  checked_.assign(Items().size(), false);
   itemIndex_ = -1;
   Changed();
 }
 
 void TCheckListBox::AddItem(std::string item) {
-  items_.push_back(std::move(item));
+  AppendItem(std::move(item));
   checked_.push_back(false);
   Changed();
 }
@@ -457,7 +480,7 @@ void TCheckListBox::SetChecked(int index, bool checked) {
 }
 
 void TCheckListBox::SetItemIndex(int index) {
-  itemIndex_ = InRange(index, items_.size()) ? index : -1;
+  itemIndex_ = InRange(index, Items().size()) ? index : -1;
   Changed();
 }
 
@@ -517,13 +540,13 @@ void TRadioGroup::SetCaption(std::string caption) {
 }
 
 void TRadioGroup::SetItems(std::vector<std::string> items) {
-  items_ = std::move(items);
+  ReplaceItems(std::move(items));
   itemIndex_ = std::min(itemIndex_, ItemCount() - 1);
   Changed();
 }
 
 void TRadioGroup::AddItem(std::string item) {
-  items_.push_back(std::move(item));
+  AppendItem(std::move(item));
   Changed();
 }
 

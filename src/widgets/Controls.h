@@ -212,13 +212,31 @@ class TMemo : public TControl {
 };
 
 // Items with one selected index (-1 for none); out-of-range indices select none.
+// A host mirrors the items in time linear in the change: every change stamps
+// the items it puts in with a new number, so stamps never fall along the list
+// and what a mirror has not seen yet is the tail from FirstItemSince on.
 class TItemList {
  public:
   const std::vector<std::string>& Items() const { return items_; }
   int ItemCount() const { return static_cast<int>(items_.size()); }
 
+  // The stamp of the latest change of the items (0 before any).
+  uint64_t ItemsStamp() const { return stamp_; }
+  // The first item put in after the change stamped `seen`, ItemCount() when
+  // none was: a mirror that shows the items as they were at `seen` keeps the
+  // ones before it, drops the rest and shows the items from there on.
+  int FirstItemSince(uint64_t seen) const;
+
  protected:
+  // The only ways the items change.
+  void ReplaceItems(std::vector<std::string> items);
+  void AppendItem(std::string item);
+  void KeepItems(size_t count);
+
+ private:
   std::vector<std::string> items_;
+  std::vector<uint64_t> stamps_;  // one per item: the change that put it in
+  uint64_t stamp_ = 0;
 };
 
 enum TComboBoxStyle : uint8_t { csDropDown, csSimple, csDropDownList };

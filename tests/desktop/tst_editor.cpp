@@ -63,6 +63,28 @@ class TestEditor : public QObject {
     QCOMPARE(Text("EditTNum"), QString("177"));
   }
 
+  void jumpListShowsTheModelsItemsAfterEveryChange() {
+    TComboBox& model = window_->Editor().Part<TComboBox>("ComboOrderNo");
+    auto same = [&] {
+      QStringList shown, held;
+      for (int i = 0; i < Jump()->count(); ++i) shown << Jump()->itemText(i);
+      for (const std::string& item : model.Items()) held << QString::fromStdString(item);
+      return shown == held;
+    };
+    window_->OpenFile(test::Example("hanbit.bdl"));
+    QCOMPARE(Jump()->count(), 178);
+    QVERIFY(same());
+    // Cut in the middle and grown again, as a move played at move 100 does.
+    model.TruncateItems(99);
+    model.AddItem("100");
+    QVERIFY(same());
+    model.SetItems({"1", "2"});
+    QVERIFY(same());
+    window_->OpenFile(test::Example("chungram.bdx"));
+    QCOMPARE(Jump()->count(), 160);
+    QVERIFY(same());
+  }
+
   void typingAJumpNumber() {
     window_->OpenFile(test::Example("hanbit.bdl"));
     QComboBox* jump = Jump();

@@ -201,6 +201,18 @@ export class Part {
 
   update(s) {
     const old = this.s;
+    // Item lists come as what changed: how many of the items held stay (ik)
+    // and the items after them. The list is kept in place, so a move added to
+    // a long jump list costs one item.
+    if (s.ik !== undefined) {
+      const items = old.items || [], added = s.items;
+      s.kept = Math.min(s.ik, items.length);
+      s.changed = s.kept < items.length || added.length > 0;
+      items.length = s.kept;
+      for (const item of added) items.push(item);
+      s.added = added;
+      s.items = items;
+    }
     this.s = s;
     const e = this.e;
     if (!e) {
@@ -236,7 +248,7 @@ export class Part {
     } else if (kind === 'combo') {
       if (this.input.value !== s.t) this.input.value = s.t;
     } else if (kind === 'combolist') {
-      this.fillSelect(s, old);
+      this.fillSelect(s);
     } else if (kind === 'spin') {
       if (this.input.value !== String(s.val)) this.input.value = String(s.val);
     } else if (kind === 'radio') {
@@ -257,12 +269,13 @@ export class Part {
     if (kind === 'form') this.view.formChanged(s, old);
   }
 
-  fillSelect(s, old) {
-    const e = this.e, items = s.items || [];
-    if (!old.items || old.items.join('\n') !== items.join('\n')) {
-      while (e.firstChild) e.removeChild(e.firstChild);
-      el('option', '', e).value = '';
-      items.forEach((t) => { text(el('option', '', e), t); });
+  fillSelect(s) {
+    const e = this.e;
+    if (!e.firstChild) el('option', '', e).value = '';
+    // Option 0 is the empty choice; the items follow it.
+    if (s.changed) {
+      while (e.options.length > s.kept + 1) e.removeChild(e.lastChild);
+      s.added.forEach((t) => { text(el('option', '', e), t); });
     }
     e.selectedIndex = s.ii + 1;
     if (this.d.rows) e.setAttribute('data-rows', this.d.rows);
@@ -270,7 +283,7 @@ export class Part {
 
   fillRadios(s, old) {
     const items = s.items || [];
-    if (!old.items || old.items.join('\n') !== items.join('\n') || old.w !== s.w || old.h !== s.h) {
+    if (s.changed || !this.radios.length || old.w !== s.w || old.h !== s.h) {
       this.radios.forEach((r) => { r.parentNode.removeChild(r); });
       this.radios = [];
       const cols = Math.max(1, this.d.cols || 1), rows = Math.ceil(items.length / cols) || 1;

@@ -1,6 +1,7 @@
 #include "FormView.h"
 
 #include <array>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "Handles.h"
@@ -29,9 +30,19 @@ std::unordered_set<int32_t> gDirtySet;
 
 std::string Utf8(std::string_view cp949) { return Cp949ToUtf8(cp949); }
 
-void Items(Json& j, const TItemList& list) {
-  j.Key("items").BeginArray();
-  for (const std::string& item : list.Items()) j.Str(Utf8(item));
+// The stamp of the items each item list last sent to the page.
+std::unordered_map<int32_t, uint64_t> gItemsSent;
+
+// The page keeps the items it was sent; it gets how many of them stay ("ik")
+// and the items after those, so that a move added to a long jump list sends
+// one item, not the whole list.
+void Items(Json& j, const TItemList& list, const TComponent& c) {
+  const int32_t h = HandleOf(&c);
+  const auto sent = gItemsSent.find(h);
+  const int from = sent == gItemsSent.end() ? 0 : list.FirstItemSince(sent->second);
+  gItemsSent[h] = list.ItemsStamp();
+  j.Field("ik", from).Key("items").BeginArray();
+  for (size_t i = static_cast<size_t>(from); i < list.Items().size(); ++i) j.Str(Utf8(list.Items()[i]));
   j.EndArray();
 }
 
@@ -61,12 +72,12 @@ void WriteState(Json& j, const TComponent& c) {
     }
     j.Field("t", text);
   } else if (auto* combo = dynamic_cast<const TComboBox*>(&c)) {
-    Items(j, *combo);
+    Items(j, *combo, c);
     j.Field("ii", combo->ItemIndex()).Field("t", Utf8(combo->Text()));
   } else if (auto* spin = dynamic_cast<const TSpinEdit*>(&c)) {
     j.Field("val", spin->Value()).Field("min", spin->MinValue()).Field("max", spin->MaxValue());
   } else if (auto* radio = dynamic_cast<const TRadioGroup*>(&c)) {
-    Items(j, *radio);
+    Items(j, *radio, c);
     j.Field("cap", Utf8(radio->Caption())).Field("ii", radio->ItemIndex());
   } else if (auto* button = dynamic_cast<const TButtonControl*>(&c)) {
     j.Field("cap", Utf8(button->Caption())).Flag("dn", button->Down()).Field("act", HandleOf(button->Action()));
@@ -174,7 +185,10 @@ FormView::~FormView() {
   boards_.clear();
   form_.OnModelChanged = nullptr;
   for (int i = 0; i < form_.ComponentCount(); ++i) form_.Components(i)->OnModelChanged = nullptr;
-  for (int32_t h : handles_) RemoveHandle(h);
+  for (int32_t h : handles_) {
+    gItemsSent.erase(h);
+    RemoveHandle(h);
+  }
   pel_js_form_close(handle_);
 }
 

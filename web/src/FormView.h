@@ -48,7 +48,8 @@ class FormView {
 // and before waiting for the user.
 void FlushModels();
 
-// The JSON state of one component (what the page mirrors).
+// The JSON state of one component (what the page mirrors). Items go as
+// what changed since the page was last sent them.
 std::string ModelState(const TComponent& component);
 
 }  // namespace pel::web

@@ -1,6 +1,6 @@
 // Combo boxes: editable ones send every edit, both kinds send every choice
-// from the list. The list follows the model item by item, so a long jump
-// list is not rebuilt on every move.
+// from the list. The list follows the model by the items' stamps, so a move
+// added to a long jump list costs one item, not a look at all of them.
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -34,15 +34,15 @@ class ComboView final : public ControlView {
 
   void Sync() override {
     const QSignalBlocker block(combo_);
+    // Only what changed since the last look: the items before the first one
+    // put in since then are shown already; the rest is dropped and added.
     const std::vector<std::string>& items = Combo().Items();
     const int count = static_cast<int>(items.size());
-    // Drop what differs at the end, then append what is missing.
-    int same = 0;
-    const int shown = combo_->count();
-    while (same < shown && same < count && combo_->itemText(same) == FromCp949(items[static_cast<size_t>(same)]))
-      ++same;
-    for (int i = shown - 1; i >= same; --i) combo_->removeItem(i);
-    for (int i = same; i < count; ++i) combo_->addItem(FromCp949(items[static_cast<size_t>(i)]));
+    const int from = Combo().FirstItemSince(seen_);
+    seen_ = Combo().ItemsStamp();
+    if (from == 0) combo_->clear();
+    for (int i = combo_->count() - 1; i >= from; --i) combo_->removeItem(i);
+    for (int i = from; i < count; ++i) combo_->addItem(FromCp949(items[static_cast<size_t>(i)]));
     const QString text = FromCp949(Combo().Text());
     if (combo_->isEditable()) {
       if (combo_->currentIndex() != Combo().ItemIndex()) combo_->setCurrentIndex(Combo().ItemIndex());
@@ -55,6 +55,7 @@ class ComboView final : public ControlView {
  private:
   TComboBox& Combo() const { return static_cast<TComboBox&>(model_); }
   QComboBox* combo_;
+  uint64_t seen_ = 0;  // the items' stamp the list shows
 };
 
 }  // namespace
