@@ -212,6 +212,7 @@ export class Part {
       for (const item of added) items.push(item);
       s.added = added;
       s.items = items;
+      delete s.ik;  // merged: the same state shown again changes nothing
     }
     this.s = s;
     const e = this.e;

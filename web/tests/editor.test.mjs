@@ -55,6 +55,31 @@ for (const waiting of ['jspi', 'asyncify']) describe(`the editor in a page (ques
     }
   });
 
+  it('keeps the jump list to the game as moves come and go', async () => {
+    // The page is sent only what changed (how many items stay, the items
+    // after them); each step reads the whole list the page holds.
+    const jumpList = async () => {
+      await part(page, 'ComboOrderNo').locator('button').click();
+      return page.locator('.pel-list > div').allInnerTexts();
+    };
+    const numbers = (from, to) => Array.from({ length: to - from + 1 }, (_, i) => String(from + i));
+    const setData = (data) => page.evaluate((d) => { document.getElementById('Pelmorat').Data = d; }, data);
+    await play([[4, 4], [16, 16], [4, 16], [16, 4]]);
+    assert.deepEqual(await jumpList(), numbers(1, 4));
+    await part(page, 'BtnDel').click();
+    await part(page, 'BtnDel').click();
+    assert.deepEqual(await jumpList(), numbers(1, 2));
+    await play([[10, 10], [3, 3], [17, 17]]);
+    assert.deepEqual(await jumpList(), numbers(1, 5));
+    // Another game with other numbers, then none, then a first move again.
+    await setData('P=B,10;O10=B,4,4;O11=W,5,5;');
+    assert.deepEqual(await jumpList(), numbers(10, 11));
+    await setData('');
+    assert.deepEqual(await jumpList(), []);
+    await play([[4, 4]]);
+    assert.deepEqual(await jumpList(), ['1']);
+  });
+
   it('captures a stone and shows the count', async () => {
     await play([[1, 2], [1, 1], [2, 1]]);
     const b = await board(page);
