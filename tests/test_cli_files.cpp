@@ -205,6 +205,7 @@ TEST_F(CliFiles, StandardOutputThatCannotBeWrittenIsAnError) {
 TEST_F(CliFiles, MessagesNameTheFileAndTheReason) {
   ASSERT_EQ(::mkfifo(dir.Path("fifo.sgf").c_str(), 0600), 0);
   fs::create_directories(dir.Path("folder.sgf"));
+  fs::create_symlink("loop.sgf", dir.Path("loop.sgf"));
   // Sparse: 65 MB on paper, nothing on the disk.
   fs::resize_file(dir.Write("huge.bdw", ""), (std::uintmax_t{65} << 20));
   struct Case {
@@ -214,6 +215,7 @@ TEST_F(CliFiles, MessagesNameTheFileAndTheReason) {
       {dir.Path("folder.sgf"), "it is a folder"},
       {dir.Path("fifo.sgf"), "it is a FIFO"},
       {"/dev/zero", "it is a device"},
+      {dir.Path("loop.sgf"), "its symbolic links go round in a loop"},
       {dir.Path("typo.sgf"), "it does not exist"},
       {dir.Path("huge.bdw"), "it is larger than 64 MB"},
   };
