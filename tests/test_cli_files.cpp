@@ -79,6 +79,18 @@ TEST_F(CliFiles, AHardOrSymbolicLinkToTheInputIsTheInput) {
     EXPECT_NE(r.err.find("will not overwrite an input"), std::string::npos) << name << ": " << r.err;
     EXPECT_EQ(ReadAll(game), before) << name;
   }
+  // render and page read a record file too, and leave it as it was.
+  MakeWebBuild();
+  for (const std::string& out : {game, dir.Path("copy.sgf"), dir.Path("link.sgf")}) {
+    const std::vector<std::string> commands[] = {{"render", game, "-o", out},
+                                                 {"page", "--web", dir.Path("web"), game, "-o", out}};
+    for (const auto& args : commands) {
+      const TCliRun r = RunTavolin(args);
+      EXPECT_EQ(r.status, 1) << args[0] << " -o " << out;
+      EXPECT_NE(r.err.find("cannot write " + out + ": it is the record file " + game), std::string::npos) << r.err;
+      EXPECT_EQ(ReadAll(game), before) << args[0] << " -o " << out;
+    }
+  }
   // Into a folder: the output's natural name is a hard link of another input.
   const std::string other = Copy(dir, "hanbit.sgf", "in/other.sgf");
   fs::create_directories(dir.Path("out"));

@@ -82,6 +82,12 @@ bool CheckReadable(const std::string& path) {
   return false;
 }
 
+std::string WhyNotOverInput(const std::string& output, const std::string& input) {
+  TFileId out, in;
+  if (!FileIdOf(output, out) || !FileIdOf(input, in) || out != in) return {};
+  return "it is the record file " + EscapeControls(input);
+}
+
 bool LoadRecordForCli(ZBadukTable& board, const std::string& path, bool makeMoves, std::string& info) {
   if (!CheckReadable(path)) return false;
   TCliUi ui;

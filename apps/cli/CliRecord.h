@@ -31,6 +31,11 @@ void ReportUnreadable(const std::string& path);
 // True when the record file can be read; otherwise says why, as above.
 bool CheckReadable(const std::string& path);
 
+// Why `output` must not be written by a command that reads the record file
+// `input`: it is that file under some name (the same, a hard or symbolic
+// link). Empty otherwise, or when either names no file yet.
+std::string WhyNotOverInput(const std::string& output, const std::string& input);
+
 // A board point typed by the user: "D4" (column letters A..S, "I" included;
 // the row as the ruler shows it) or "4,4". False when the text is neither.
 bool ParseCliPoint(const std::string& text, int& x, int& y);

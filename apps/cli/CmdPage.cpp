@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "CliRecord.h"
 #include "CliText.h"
 #include "Commands.h"
 #include "NativeFiles.h"
@@ -104,6 +105,14 @@ int RunPage(const Args& args) {
       writes.push_back({dir + "/" + std::string(kWebControlFiles[i]), files[i]});
   }
   writes.push_back({*out, page});
+  // The record file read stays what it is, whatever name leads to it.
+  for (const TFileWrite& write : writes) {
+    const std::string why = args.positionals.empty() ? std::string() : WhyNotOverInput(write.Path, args.positionals[0]);
+    if (!why.empty()) {
+      std::fprintf(stderr, "tavolin page: cannot write %s: %s\n", EscapeControls(write.Path).c_str(), why.c_str());
+      return 1;
+    }
+  }
   std::string error;
   if (!WriteFilesAtomically(writes, error)) {
     std::fprintf(stderr, "tavolin page: cannot write %s\n", EscapeControls(error).c_str());

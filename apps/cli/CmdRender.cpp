@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CliBoard.h"
+#include "CliRecord.h"
 #include "CliText.h"
 #include "Commands.h"
 #include "FreeTypeGlyphs.h"
@@ -49,9 +50,11 @@ int RunRender(const Args& args) {
   const std::string* viewText = args.Value("--view");
   if (viewText) view = ParseView(*viewText);
 
-  // A FIFO or a device is refused before any work is done for it.
+  // A FIFO, a device or the record file read is refused before any work is done for it.
   if (!toStdout) {
-    if (const std::string why = WhyUnwritable(*out); !why.empty()) {
+    std::string why = WhyUnwritable(*out);
+    if (why.empty() && !args.positionals.empty()) why = WhyNotOverInput(*out, args.positionals[0]);
+    if (!why.empty()) {
       std::fprintf(stderr, "tavolin render: cannot write %s: %s\n", EscapeControls(*out).c_str(), why.c_str());
       return 1;
     }
