@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "text/ProfileFile.h"
 
@@ -157,4 +161,37 @@ TEST_F(ProfileFileTest, DirectoriesAreNotFilesAndAreNotCreated) {
   EXPECT_FALSE(WriteProfileString(Path("missing/dir.ini"), "S", "K", "v"));
   EXPECT_FALSE(std::filesystem::exists(dir_ / "missing"));
   EXPECT_FALSE(WriteProfileString("", "S", "K", "v"));
+}
+
+TEST_F(ProfileFileTest, AWriteThatFailsLeavesTheOldFileWhole) {
+  namespace fs = std::filesystem;
+  const std::string path = Path("settings.ini");
+  ASSERT_TRUE(WriteProfileString(path, "S", "K", "old"));
+  const std::string before = Slurp(path);
+  {
+    // Files may grow to 64 bytes, as on a nearly full disk; the write fails
+    // with an error instead of the signal that would end the test.
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit was{};
+    ::getrlimit(RLIMIT_FSIZE, &was);
+    rlimit small = was;
+    small.rlim_cur = 64;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    const bool written = WriteProfileString(path, "S", "L", std::string(1000, 'x'));
+    ::setrlimit(RLIMIT_FSIZE, &was);
+    std::signal(SIGXFSZ, handler);
+    EXPECT_FALSE(written);
+  }
+  EXPECT_EQ(Slurp(path), before);
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"settings.ini"}) << "no temporary file is left";
+
+  // A symbolic link is written through and stays a link; the file keeps its permissions.
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+  fs::create_symlink("settings.ini", dir_ / "link.ini");
+  ASSERT_TRUE(WriteProfileString(Path("link.ini"), "S", "K", "new"));
+  EXPECT_TRUE(fs::is_symlink(dir_ / "link.ini"));
+  EXPECT_EQ(ReadProfileString(path, "S", "K"), "new");
+  EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }

@@ -192,6 +192,44 @@ bool ProfileFileExists(const std::string& path) {
   return std::filesystem::is_regular_file(path, ec);
 }
 
+namespace {
+
+// Writes a temporary file beside the target, then renames it over the
+// target: a full disk or a failed write leaves the old file as it was, never
+// a cut-off one. A symbolic link is written through; the file keeps its
+// permissions.
+bool ReplaceFileWhole(const std::string& path, std::string_view text) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::path target = path;
+  if (fs::is_symlink(target, ec)) {
+    target = fs::weakly_canonical(target, ec);
+    if (ec) return false;
+  }
+  const fs::file_status old = fs::status(target, ec);
+  std::FILE* out = nullptr;
+  fs::path temp;
+  for (int attempt = 0; attempt < 100 && !out; ++attempt) {
+    temp = target;
+    temp += ".~" + std::to_string(attempt) + ".tmp";
+    // "x": never a file someone else is writing.
+    out = std::fopen(temp.c_str(), "wbx");
+  }
+  if (!out) return false;
+  bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
+  written = std::fflush(out) == 0 && written;
+  written = std::fclose(out) == 0 && written;
+  if (written && fs::exists(old)) fs::permissions(temp, old.permissions(), ec);
+  if (written) fs::rename(temp, target, ec);
+  if (!written || ec) {
+    fs::remove(temp, ec);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 bool ReadProfileFile(const std::string& path, std::string& text) {
   text.clear();
   if (!ProfileFileExists(path)) return false;
@@ -221,11 +259,7 @@ bool WriteProfileString(const std::string& path, std::string_view section, std::
   std::string text;
   std::error_code ec;
   if (std::filesystem::exists(path, ec) && !ReadProfileFile(path, text)) return false;
-  std::string updated = ProfileTextWithValue(text, section, key, value);
-  std::FILE* out = std::fopen(path.c_str(), "wb");
-  if (!out) return false;
-  const bool written = std::fwrite(updated.data(), 1, updated.size(), out) == updated.size();
-  return std::fclose(out) == 0 && written;
+  return ReplaceFileWhole(path, ProfileTextWithValue(text, section, key, value));
 }
 
 }  // namespace pel
