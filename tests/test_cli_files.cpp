@@ -263,10 +263,15 @@ TEST_F(CliFiles, MessagesNameTheFileAndTheReason) {
 TEST_F(CliFiles, TheSameInputFailsTheSameWayFromEitherSource) {
   const std::string garbage = "garbage";
   const std::string file = dir.Write("garbage.bdw", garbage);
-  for (const char* command : {"data", "show", "render"}) {
+  MakeWebBuild();
+  for (const char* command : {"data", "show", "render", "snippet", "page"}) {
     std::vector<std::string> fromData{command, "--data", garbage}, fromFile{command, file};
     if (std::string(command) == "render") {
       for (auto* args : {&fromData, &fromFile}) args->insert(args->end(), {"-o", dir.Path("x.png")});
+    }
+    if (std::string(command) == "page") {
+      for (auto* args : {&fromData, &fromFile})
+        args->insert(args->end(), {"--web", dir.Path("web"), "-o", dir.Path("site/x.html")});
     }
     const TCliRun a = RunTavolin(fromData), b = RunTavolin(fromFile);
     EXPECT_EQ(a.status, 1) << command << ": " << a.err;
@@ -274,6 +279,7 @@ TEST_F(CliFiles, TheSameInputFailsTheSameWayFromEitherSource) {
     EXPECT_EQ(a.out, "") << command;
   }
   EXPECT_FALSE(fs::exists(dir.Path("x.png")));
+  EXPECT_FALSE(fs::exists(dir.Path("site")));
   // A control script above the size limit: the same from a file and from standard input.
   const std::string big = dir.Write("big.txt", "");
   fs::resize_file(big, (std::uintmax_t{64} << 20) + 1);

@@ -43,6 +43,12 @@ std::unique_ptr<ZBadukTable> MakeEditorBoard() {
   return board;
 }
 
+bool TakeDataString(ZBadukTable& board, const std::string& utf8) {
+  if (board.SetDataString(FromCommandLine(utf8))) return true;
+  std::fprintf(stderr, "tavolin: the Data string holds no entry the board could take\n");
+  return false;
+}
+
 bool LoadGame(ZBadukTable& board, const Args& args) {
   // A --move that is no number is a usage error before any work is done.
   if (args.Value("--move")) args.IntValue("--move", 0);
@@ -52,11 +58,7 @@ bool LoadGame(ZBadukTable& board, const Args& args) {
 
   const std::string* data = args.Value("--data");
   if (data && !args.positionals.empty()) throw UsageError("give either --data or a record file, not both");
-  if (data) {
-    if (board.SetDataString(FromCommandLine(*data))) return true;
-    std::fprintf(stderr, "tavolin: the Data string holds no entry the board could take\n");
-    return false;
-  }
+  if (data) return TakeDataString(board, *data);
   if (!args.positionals.empty()) {
     std::string info;
     return LoadRecordForCli(board, args.positionals[0], args.Has("--make-moves"), info);

@@ -34,6 +34,8 @@ bool MakeSnippet(const Args& args, std::string& snippet, int* boardSize) {
   if (!data && args.positionals.empty()) throw UsageError("no game given: use --data STRING or a record file");
 
   if (!data && !CheckReadable(args.positionals[0])) return false;
+  // A Data string with nothing the board could take fails as such a file does.
+  if (data && !TakeDataString(*MakeEditorBoard(), *data)) return false;
   TCliUi ui;
   TTavolin control(&ui);
   control.SetBounds(0, 0, w, h);
