@@ -1,18 +1,14 @@
 // tavolin: show, convert and render Go game records without a window.
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <exception>
 #include <string>
 
 #include "CliText.h"
 #include "Commands.h"
 #include "NativeFiles.h"
+#include "StandardStreams.h"
 
 namespace pel::cli {
 namespace {
@@ -116,43 +112,12 @@ const Command* FindCommand(const std::string& name) {
   return nullptr;
 }
 
-// A standard stream the caller closed is opened on /dev/null, so that no file
-// this run opens takes its number; standard output is opened for reading
-// only, so that every write to it fails and is reported.
-void HoldStandardStreams() {
-  const int modes[] = {O_RDONLY, O_RDONLY, O_WRONLY};
-  for (int fd = 0; fd <= 2; ++fd) {
-    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
-    const int held = ::open("/dev/null", modes[fd]);
-    if (held >= 0 && held != fd) {
-      ::dup2(held, fd);
-      ::close(held);
-    }
-  }
-}
-
-// What was written to standard output must have arrived: a failed write,
-// flush or close is an error like any other.
-int FinishStandardOutput(const std::string& command, int status) {
-  errno = 0;
-  const bool failed = std::ferror(stdout) != 0;
-  int error = errno;
-  const bool flushed = std::fflush(stdout) == 0;
-  if (!flushed) error = errno;
-  const bool closed = std::fclose(stdout) == 0;
-  if (flushed && !closed) error = errno;
-  if (!failed && flushed && closed) return status;
-  std::fprintf(stderr, "tavolin %s: cannot write to standard output%s%s\n", command.c_str(), error ? ": " : "",
-               error ? std::strerror(error) : "");
-  return status == 0 ? 1 : status;
-}
-
 }  // namespace
 }  // namespace pel::cli
 
 int main(int argc, char** argv) {
   using namespace pel::cli;
-  HoldStandardStreams();
+  pel::HoldStandardStreams();
   pel::ReportFileSizeLimitAsError();
   if (argc < 2) {
     PrintHelp(stderr);
@@ -161,7 +126,7 @@ int main(int argc, char** argv) {
   const std::string name = argv[1];
   if (name == "--help" || name == "-h" || name == "help") {
     PrintHelp(stdout);
-    return FinishStandardOutput(name, 0);
+    return pel::FinishStandardOutput("tavolin " + name, 0);
   }
   const Command* command = FindCommand(name);
   if (!command) {
@@ -171,7 +136,7 @@ int main(int argc, char** argv) {
   for (int i = 2; i < argc; ++i) {
     if (std::string(argv[i]) == "--help") {
       PrintHelp(stdout);
-      return FinishStandardOutput(name, 0);
+      return pel::FinishStandardOutput("tavolin " + name, 0);
     }
   }
   int status = 1;
@@ -184,5 +149,5 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "tavolin %s: %s\n", name.c_str(), EscapeControls(e.what()).c_str());
     status = 1;
   }
-  return FinishStandardOutput(name, status);
+  return pel::FinishStandardOutput("tavolin " + name, status);
 }

@@ -16,6 +16,7 @@
 #include "NativeFiles.h"
 #include "QtUiServices.h"
 #include "Screenshot.h"
+#include "StandardStreams.h"
 #include "board/BadukTable.h"
 #include "control/TavolinImpl.h"
 #include "control/Variant.h"
@@ -142,8 +143,10 @@ void ReportFirstPaint(pel::desktop::BoardWidget& board) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  pel::HoldStandardStreams();
   Options options;
-  if (const int status = ParseArgs(argc, argv, options); status != 0) return status > 0 ? status : 0;
+  if (const int status = ParseArgs(argc, argv, options); status != 0)
+    return status > 0 ? status : pel::FinishStandardOutput("tavolin-editor", 0);
   pel::ReportFileSizeLimitAsError();
   if (!options.screenshot.isEmpty()) {
     // Refused before anything is shown: a FIFO or device, or the record itself.
@@ -221,5 +224,6 @@ int main(int argc, char** argv) {
   for (QWidget* w : QApplication::topLevelWidgets())
     if (!w->parentWidget()) windows << w;
   for (const QPointer<QWidget>& w : windows) delete w.data();
-  return status;
+  // The snippet printed must have arrived.
+  return pel::FinishStandardOutput("tavolin-editor", status);
 }

@@ -22,11 +22,13 @@ struct Run {
   QString err;
 };
 
-Run Editor(const QStringList& args) {
+// Standard output goes to `output` where one is given.
+Run Editor(const QStringList& args, const QString& output = {}) {
   QProcess p;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("QT_QPA_PLATFORM", "offscreen");
   p.setProcessEnvironment(env);
+  if (!output.isEmpty()) p.setStandardOutputFile(output);
   p.start(PELMORAT_EDITOR, args);
   Run r;
   if (!p.waitForFinished(60000)) {
@@ -113,6 +115,19 @@ class TestScreenshot : public QObject {
     QCOMPARE(r.status, status);
     QVERIFY2(r.err.contains(said), qPrintable(r.err));
     QVERIFY2(!r.err.contains('\x1b'), qPrintable(r.err));
+  }
+
+  void standardOutputThatCannotBeWrittenIsAnError() {
+    QTemporaryDir dir;
+    const QStringList runs[] = {
+        {"--help"},
+        {"--screenshot", dir.filePath("shot.png"), "--snippet", test::Example("hanbit.bdl")},
+    };
+    for (const QStringList& args : runs) {
+      const Run r = Editor(args, "/dev/full");
+      QCOMPARE(r.status, 1);
+      QVERIFY2(r.err.contains("tavolin-editor: cannot write to standard output"), qPrintable(r.err));
+    }
   }
 
   void thePictureGoesNowhereItShouldNot() {
