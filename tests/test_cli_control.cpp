@@ -280,6 +280,14 @@ const TScriptCase kScripts[] = {
      "PanelHelp {\"visible\":false,\"enabled\":true,\"caption\":\"\",\"left\":0,\"top\":16,\"width\":550,"
      "\"height\":317}\n"},
 
+    {"clicks far off the window play nothing",
+     "put Data \"O1=B,4,4;\"\n"
+     "click -2147483648 -2147483648\n"
+     "click 2147483647 2147483647\n"
+     "click -2147483648 2147483647 right ctrl\n"
+     "get Data\n",
+     "Data = \"P=B,1;V=1,1,20,20;O1=B,4,4;\"\n"},
+
     {"a box or dialog still open at the end is cancelled",
      "put Data \"O1=B,4,4;\"\n"
      "action FileUserBoard\n"
