@@ -1,9 +1,11 @@
-// Games far longer than any real one: hundreds of thousands of moves, so the
-// 16-bit move numbers of the records wrap several times. Loading and moving
-// through such a game must stay linear in its size.
+// Games far longer than any real one: files of hundreds of thousands of
+// moves, of which the board holds the first 32,767 (the last number a move
+// can carry) and refuses the rest. Loading and moving through such a game
+// must stay linear in its size.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <map>
@@ -121,6 +123,9 @@ std::vector<uint8_t> BdlBytes(const std::vector<TMove>& moves) {
   return b;
 }
 
+// The moves of a file of n that the board holds.
+int Held(size_t n) { return static_cast<int>(std::min<size_t>(n, ZBadukTable::kLastOrderNo)); }
+
 int StonesOnBoard(const ZBadukTable& t) {
   int n = 0;
   for (int x = 1; x <= 19; ++x)
@@ -148,7 +153,7 @@ void BM_HugeBdlLoadAndJump(benchmark::State& state) {
   int lost = 0;
   for (auto _ : state) {
     pel::LoadRecordData(table, "huge.bdl", bytes, info);
-    if (table.OrderNum() != static_cast<int>(n)) state.SkipWithError("moves were dropped");
+    if (table.OrderNum() != Held(n)) state.SkipWithError("moves were dropped");
     lost += !JumpFirstAndLast(table);
   }
   state.counters["records"] = static_cast<double>(table.MoveList().size());
@@ -186,7 +191,7 @@ void BM_HugeBdwOfPasses(benchmark::State& state) {
   std::string info;
   for (auto _ : state) {
     pel::LoadRecordData(table, "passes.bdw", bytes, info);
-    if (table.OrderNum() != n) state.SkipWithError("moves were dropped");
+    if (table.OrderNum() != Held(static_cast<size_t>(n))) state.SkipWithError("moves were dropped");
     table.SetOrderNo(0);
     table.SetOrderNo(table.OrderNum());
   }

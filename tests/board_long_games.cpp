@@ -1,5 +1,5 @@
-// Games past the reach of the records' 16-bit numbers, and move numbers and
-// times at the ends of their range.
+// Games up to the last move number the records hold, and start numbers,
+// move numbers and times at the ends of their range.
 
 #include <gtest/gtest.h>
 
@@ -20,11 +20,11 @@ struct TShown {
   TPoint point;  // where the move shown was played; 0, 0 for a pass
 };
 
-// A game of 9 x 9 random play with captures and passes that runs past move
-// 32,767, where the records' MoveNo and StoneNo wrap to negative numbers.
-class BoardPastTheWrap : public ::testing::Test {
+// A game of 9 x 9 random play with captures and passes that runs to the last
+// move number the records and the Data string can hold, and on against it.
+class BoardAtTheLastNumber : public ::testing::Test {
  protected:
-  static constexpr int kMoves = 33500;
+  static constexpr int kMoves = ZBadukTable::kLastOrderNo;
   static void SetUpTestSuite() {
     game_ = new ZBadukTable;
     game_->SetSoundEnabled(false);
@@ -52,7 +52,7 @@ class BoardPastTheWrap : public ::testing::Test {
     delete shown_;
   }
   static bool IsCheckpoint(int n) {
-    for (int c : {0, 1, 2, 20000, 32766, 32767, 32768, 32769, 33000, 33001, kMoves - 1, kMoves})
+    for (int c : {0, 1, 2, 20000, 32000, 32001, kMoves - 1, kMoves})
       if (n == c) return true;
     return false;
   }
@@ -81,43 +81,69 @@ class BoardPastTheWrap : public ::testing::Test {
   static std::map<int, TShown>* shown_;
 };
 
-ZBadukTable* BoardPastTheWrap::game_ = nullptr;
-std::vector<TPoint>* BoardPastTheWrap::moves_ = nullptr;
-std::map<int, TShown>* BoardPastTheWrap::shown_ = nullptr;
+ZBadukTable* BoardAtTheLastNumber::game_ = nullptr;
+std::vector<TPoint>* BoardAtTheLastNumber::moves_ = nullptr;
+std::map<int, TShown>* BoardAtTheLastNumber::shown_ = nullptr;
 
-TEST_F(BoardPastTheWrap, TheGameWrapsTheRecordNumbers) {
+TEST_F(BoardAtTheLastNumber, NoMoveIsNumberedPastIt) {
   ZBadukTable& t = *game_;
   ASSERT_EQ(t.OrderNum(), kMoves);
   ASSERT_GT(t.DeadBlack() + t.DeadWhite(), 1000) << "the game must capture a lot";
-  EXPECT_LT(t.MoveList().back().MoveNo, 0) << "the 16-bit field has wrapped";
+  EXPECT_EQ(t.MoveList().back().MoveNo, kMoves);
+  EXPECT_FALSE(t.NumberLeft());
+  // A stone, a pass and a move onto a stone are refused alike, and change nothing.
+  const size_t records = t.MoveList().size();
+  const std::string before = Picture(t, 9);
+  TPoint empty{0, 0};
+  for (int x = 1; x <= 9 && !empty.X; ++x)
+    for (int y = 1; y <= 9 && !empty.X; ++y)
+      if (t.Stone(x, y)->StoneType() == stNone) empty = {x, y};
+  ASSERT_GT(empty.X, 0);
+  EXPECT_EQ(t.PlayMove(empty.X, empty.Y, 0, true), nullptr);
+  EXPECT_EQ(t.PlayMove(0, 0, 0, true), nullptr);
+  const TPoint last = moves_->back();
+  if (last.X > 0) EXPECT_EQ(t.PlayMove(last.X, last.Y, 0, false), nullptr);
+  EXPECT_EQ(t.OrderNum(), kMoves);
+  EXPECT_EQ(t.MoveList().size(), records);
+  EXPECT_EQ(Picture(t, 9), before);
   ExpectShows(t, kMoves);
 }
 
-TEST_F(BoardPastTheWrap, JumpsAndStepsShowTheRightPosition) {
+TEST_F(BoardAtTheLastNumber, JumpsAndStepsShowTheRightPosition) {
   ZBadukTable& t = *game_;
-  for (int n : {32767, 32768, 0, kMoves, 1, 32769, 20000, 33001, 33000, 2, 32766, kMoves - 1, kMoves}) {
+  for (int n : {32767, 0, 32000, 1, 32001, 20000, 2, 32766, 32767}) {
     t.SetOrderNo(n);
     ExpectShows(t, n);
   }
 }
 
-TEST_F(BoardPastTheWrap, CuttingAndPlayingOnKeepCounting) {
+TEST_F(BoardAtTheLastNumber, TheDataStringHoldsItAndCuttingMakesRoom) {
   ZBadukTable t;
   t.SetSoundEnabled(false);
   t.SetBoardSize(9);
-  t.SetDataString(game_->GetDataString());
+  const std::string data = game_->GetDataString();
+  EXPECT_EQ(data.find("O-"), std::string::npos) << "no number is written wrapped";
+  EXPECT_EQ(data.find("D-"), std::string::npos);
+  TDataReport report;
+  t.SetDataString(data, &report);
+  EXPECT_FALSE(report.Any());
   ASSERT_EQ(t.OrderNum(), kMoves);
-  t.SetOrderNum(33000);
-  EXPECT_EQ(t.OrderNum(), 33000);
-  ExpectShows(t, 33000);
-  const TPoint next = (*moves_)[33000];
-  ZMoveRecord* r = t.PlayMove(next.X, next.Y, 0, true);
-  ASSERT_NE(r, nullptr);
-  EXPECT_EQ(t.OrderNum(), 33001);
-  EXPECT_EQ(r->MoveNo, static_cast<int16_t>(33001));
-  ExpectShows(t, 33001);
-  t.SetOrderNo(32768);
-  ExpectShows(t, 32768);
+  EXPECT_EQ(t.GetDataString(), data);
+  t.SetOrderNum(32000);
+  EXPECT_EQ(t.OrderNum(), 32000);
+  ExpectShows(t, 32000);
+  const TPoint next = (*moves_)[32000];
+  if (next.X > 0) {
+    ZMoveRecord* r = t.PlayMove(next.X, next.Y, 0, true);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->MoveNo, 32001);
+  } else {
+    ASSERT_NE(t.PlayMove(0, 0, 0, true), nullptr);
+  }
+  EXPECT_EQ(t.OrderNum(), 32001);
+  ExpectShows(t, 32001);
+  t.SetOrderNo(2);
+  ExpectShows(t, 2);
 }
 
 TEST(BoardLastPutRecord, FollowsCutsAndClears) {
@@ -148,30 +174,65 @@ TEST(BoardLastPutRecord, ReplaceNotesBehindManyRemovalEntries) {
                                  MoveGlyph(stBlack) + "1, ");
 }
 
-// Numbers at the ends of their range go on without overflowing (the sanitizer
-// build stops at any signed overflow).
-TEST(BoardExtremeNumbers, MoveNumbersStopAtTheTopAndStartAtTheBottom) {
+// Start numbers and move numbers live in one range, 1 to 32,767; the board
+// refuses what lies outside it instead of wrapping or clamping it.
+TEST(BoardExtremeNumbers, StartNumbersOutsideTheRangeAreRefused) {
+  struct Case {
+    int32_t start;
+    bool taken;
+  } const cases[] = {
+      {1, true},          {32767, true},   {32766, true}, {0, false},        {-1, false},
+      {32768, false},     {40000, false},  {INT32_MIN, false}, {INT32_MAX, false}, {2147483646, false},
+  };
+  for (const Case& c : cases) {
+    ZBadukTable t;
+    t.SetStartOrderNo(7);
+    EXPECT_EQ(t.SetStartOrderNo(c.start), c.taken) << c.start;
+    EXPECT_EQ(t.StartOrderNo(), c.taken ? c.start : 7) << c.start;
+  }
+  // While the game holds a move the start stays: the moves were counted from it.
+  ZBadukTable t;
+  t.SetStartOrderNo(5);
+  t.PlayMove(4, 4, 0, true);
+  EXPECT_FALSE(t.SetStartOrderNo(9));
+  EXPECT_EQ(t.StartOrderNo(), 5);
+  // Once the move is cut it may change again, and the next move takes it.
+  t.SetOrderNum(4);
+  EXPECT_FALSE(t.HasMoves());
+  EXPECT_TRUE(t.SetStartOrderNo(9));
+  ASSERT_NE(t.PlayMove(5, 5, 0, true), nullptr);
+  EXPECT_EQ(t.OrderNum(), 9);
+  EXPECT_EQ(t.Stone(5, 5)->StoneOrderNo(), 9);
+}
+
+TEST(BoardExtremeNumbers, MovesStopAtTheLastNumber) {
   // Three moves, black, white, black at (4, 4), (5, 5), (6, 6).
   struct Case {
     const char* data;
     int32_t first, last;
     int moves;  // moves that got a number
-  } cases[] = {
-      // Start numbers are held one step inside the range, and no number is
-      // left for a move after the last one: it is refused.
-      {"P=B,2147483647;O1=B,4,4;O2=W,5,5;O3=B,6,6;", INT32_MAX - 1, INT32_MAX - 1, 1},
-      {"P=B,2147483645;O1=B,4,4;O2=W,5,5;O3=B,6,6;", INT32_MAX - 2, INT32_MAX - 1, 2},
-      {"P=B,-2147483648;O1=B,4,4;O2=W,5,5;O3=B,6,6;", INT32_MIN + 2, INT32_MIN + 4, 3},
-      // A game numbered through 0 counts on past it.
-      {"P=B,-1;O1=B,4,4;O2=W,5,5;O3=B,6,6;", -1, 1, 3},
-      {"P=B,0;O1=B,4,4;O2=W,5,5;O3=B,6,6;", 0, 2, 3},
+    int64_t pastLast, startsRefused;
+  } const cases[] = {
+      {"P=B,32767;O1=B,4,4;O2=W,5,5;O3=B,6,6;", 32767, 32767, 1, 2, 0},
+      {"P=B,32765;O1=B,4,4;O2=W,5,5;O3=B,6,6;", 32765, 32767, 3, 0, 0},
+      // A start outside the range is refused: the moves count from 1.
+      {"P=B,32768;O1=B,4,4;O2=W,5,5;O3=B,6,6;", 1, 3, 3, 0, 1},
+      {"P=B,-2147483648;O1=B,4,4;O2=W,5,5;O3=B,6,6;", 1, 3, 3, 0, 1},
+      {"P=B,0;O1=B,4,4;O2=W,5,5;O3=B,6,6;", 1, 3, 3, 0, 1},
+      // A start behind the first move would renumber nothing: refused too.
+      {"P=B,1;O1=B,4,4;P=B,-2000000000;O2=W,5,5;O3=B,6,6;", 1, 3, 3, 0, 1},
+      {"P=B,1;O1=B,4,4;P=W,30000;O2=W,5,5;O3=B,6,6;", 1, 3, 3, 0, 1},
   };
   const TPoint points[] = {{4, 4}, {5, 5}, {6, 6}};
   for (const Case& c : cases) {
     ZBadukTable t;
-    t.SetDataString(c.data);
+    TDataReport report;
+    t.SetDataString(c.data, &report);
     EXPECT_EQ(t.StartOrderNo(), c.first) << c.data;
+    EXPECT_EQ(t.StartStoneType(), stBlack) << c.data;
     EXPECT_EQ(t.OrderNum(), c.last) << c.data;
+    EXPECT_EQ(report.MovesPastLast, c.pastLast) << c.data;
+    EXPECT_EQ(report.StartsRefused, c.startsRefused) << c.data;
     EXPECT_EQ(t.MoveList().size(), size_t(c.moves)) << c.data;
     const TPoint last = points[c.moves - 1];
     for (int i = 0; i < 3; ++i)
@@ -189,17 +250,34 @@ TEST(BoardExtremeNumbers, MoveNumbersStopAtTheTopAndStartAtTheBottom) {
     EXPECT_EQ(t.OrderNo(), c.first - 1) << c.data;
     t.SetOrderNo(c.last);
     EXPECT_EQ(t.Stone(last.X, last.Y)->StoneType(), c.moves % 2 ? stBlack : stWhite) << c.data;
-    // The last-move mark is for move numbers above 0 only.
-    EXPECT_EQ(t.Stone(last.X, last.Y)->StoneMark(), c.last > 0) << c.data;
+    EXPECT_TRUE(t.Stone(last.X, last.Y)->StoneMark()) << c.data;
     t.MouseLeftDown(150, 150, 0);
     t.SetOrderNo(t.OrderNo() + 1);
     EXPECT_EQ(t.OrderNo(), c.last) << c.data;
+    // Whatever was refused, the string written reads back as the same game.
+    const std::string written = t.GetDataString();
+    ZBadukTable back;
+    TDataReport again;
+    back.SetDataString(written, &again);
+    EXPECT_FALSE(again.Any()) << written;
+    EXPECT_EQ(back.GetDataString(), written);
   }
+}
+
+// 40,000 passes: the moves past 32,767 are refused and counted, and nothing
+// is written with a wrapped number.
+TEST(BoardExtremeNumbers, ADataStringPastTheLastNumber) {
+  std::string data;
+  for (int i = 1; i <= 40000; ++i) data += "O" + std::to_string(i) + "=X,0,0;";
   ZBadukTable t;
-  t.SetStartOrderNo(INT32_MIN);
-  EXPECT_EQ(t.StartOrderNo(), ZBadukTable::kFirstStartOrderNo);
-  t.SetStartOrderNo(INT32_MAX);
-  EXPECT_EQ(t.StartOrderNo(), ZBadukTable::kLastOrderNo);
+  TDataReport report;
+  t.SetDataString(data, &report);
+  EXPECT_EQ(t.OrderNum(), 32767);
+  EXPECT_EQ(report.MovesPastLast, 40000 - 32767);
+  const std::string written = t.GetDataString();
+  EXPECT_NE(written.find("O32767=X,0,0;"), std::string::npos);
+  EXPECT_EQ(written.find("O-"), std::string::npos);
+  EXPECT_EQ(written.find("O32768"), std::string::npos);
 }
 
 TEST(BoardExtremeNumbers, TimesStopAtTheEndsOfTheirRange) {

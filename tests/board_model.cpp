@@ -299,12 +299,14 @@ TEST(BoardClearGame, KeepSetupLeavesSetupAndStartValues) {
   EXPECT_EQ(t.Stone(6, 6)->StoneType(), stNone);
   EXPECT_EQ(t.StartOrderNo(), 5);
   EXPECT_EQ(t.StartStoneType(), stWhite);
-  EXPECT_EQ(t.OrderNo(), 7) << "0 is below StartOrderNo - 1, so OrderNo stays";
+  // The empty game whatever its start, told once the counters are 0.
+  EXPECT_EQ(t.OrderNo(), 0);
   EXPECT_EQ(t.OrderNum(), 0);
+  EXPECT_FALSE(t.HasMoves());
   EXPECT_EQ(t.CurrStoneType(), stNone);
   EXPECT_TRUE(t.MoveList().empty());
   EXPECT_EQ(t.ViewRect(), (TRect{1, 1, 19, 19}));
-  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(log, std::vector<std::string>{"no"});
 }
 
 TEST(BoardClearGame, FullClearResetsEverything) {

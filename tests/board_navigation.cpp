@@ -320,5 +320,24 @@ TEST(BoardNavigationLong, StepsMatchAFreshReplayAtEveryMove) {
   }
 }
 
+// A number used up on an occupied point is cut like a move: the board shows
+// the new last move, and the colour due follows it.
+TEST(BoardCut, NumbersUsedUpWithoutARecord) {
+  ZBadukTable t;
+  t.SetDataString("O1=B,4,4;O2=W,4,4;O3=B,5,5;");
+  t.SetOrderNum(2);
+  EXPECT_EQ(t.OrderNo(), 2);
+  t.SetOrderNum(1);
+  EXPECT_EQ(t.OrderNo(), 1);
+  EXPECT_EQ(t.OrderNum(), 1);
+  EXPECT_EQ(t.CurrStoneType(), stBlack);
+  EXPECT_TRUE(t.Stone(4, 4)->StoneMark());
+  ZMoveRecord* r = t.PlayMove(9, 9, 0, true);
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->StoneType, stWhite) << "no two black moves in a row";
+  EXPECT_EQ(r->MoveNo, 2);
+  EXPECT_EQ(t.GetDataString(), "P=B,1;V=1,1,19,19;O1=B,4,4;O2=W,9,9;");
+}
+
 }  // namespace
 }  // namespace pel

@@ -31,10 +31,10 @@ TEST(BdwWriterTest, DataStringThenTheInformationSection) {
                   "백번=이도현\r\n"
                   "백기력=\r\n"
                   "백소비시간=\r\n"
-                  "총수=9\r\n"
+                  "총수=99\r\n"
                   "대국일=2026/03/14\r\n"
                   "대국장소=\" 서울 \"\r\n"
-                  "대국결과=흑 불계승\r\n"));
+                  "대국결과=B+R\r\n"));
 }
 
 TEST(BdwWriterTest, ValuesStayOnTheirLine) {

@@ -30,20 +30,6 @@ TEST(GameInfoTest, KoreanResultsBecomeSgfResults) {
   for (const auto& c : cases) EXPECT_EQ(U(SgfResultText(K(c.korean))), c.sgf) << c.korean;
 }
 
-TEST(GameInfoTest, SgfResultsBecomeTheEditorsPhrases) {
-  const struct {
-    const char* sgf;
-    const char* korean;
-  } cases[] = {
-      {"B+R", "흑 불계승"},     {"W+Resign", "백 불계승"}, {"W+3.5", "백 3집반승"}, {"B+0.5", "흑 반집승"},
-      {"B+12", "흑 12집승"},    {"W+2.25", "백 2.25집승"}, {"B+T", "흑 시간승"},    {"W+Time", "백 시간승"},
-      {"B+F", "흑 기권승"},     {"B+", "흑 승"},           {"0", "무승부"},         {"Draw", "무승부"},
-      {"Void", "무효"},         {"?", "?"},                {"B+X", "B+X"},          {"흑 불계승", "흑 불계승"},
-      {"b+r", "b+r"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(U(KoreanResultText(K(c.sgf))), c.korean) << c.sgf;
-}
-
 TEST(GameInfoTest, DatesReadWithAFourDigitYearFirst) {
   const struct {
     const char* text;

@@ -274,6 +274,85 @@ TEST_F(MainForm, DeleteAllAsksFirst) {
   EXPECT_EQ(table.Stone(1, 1)->StoneType(), stBlack);  // the setup stays
 }
 
+TEST_F(MainForm, DeleteAllKeepsTheWholeStartPosition) {
+  struct Case {
+    const char* data;
+    const char* after;  // the Data string once every move is gone
+  } const cases[] = {
+      // A setup stone that a move captured comes back, with its number.
+      {"S1=1,1,2,0,;O1=B,2,1;O2=W,10,10;O3=B,1,2;D3=W,1,1;", "P=B,1;V=1,1,20,20;S1=1,1,2,0,;"},
+      {"S1=1,1,2,0,7;O1=B,2,1;O2=W,10,10;O3=B,1,2;D3=W,1,1;", "P=B,1;V=1,1,20,20;S1=1,1,2,0,7;"},
+      // Shown at an earlier move, and with a later start: the same start position.
+      {"P=W,50;S1=1,1,2,0,;S2=9,9,1,2,;O50=W,3,3;O51=B,2,1;O52=W,10,10;O53=B,1,2;D53=W,1,1;",
+       "P=W,50;V=1,1,20,20;S1=1,1,2,0,;S2=9,9,1,2,;"},
+  };
+  for (const Case& c : cases) {
+    table.SetDataString(c.data);
+    table.SetOrderNo(table.StartOrderNo() + 1);
+    host.Answers = {idYes};
+    Run("EditCutEvent");
+    EXPECT_EQ(table.GetDataString(), c.after) << c.data;
+    // The move fields and the jump list show a game without moves.
+    EXPECT_EQ(Field("EditTNum"), "0") << c.data;
+    EXPECT_EQ(Field("EditOrderNo"), "0") << c.data;
+    EXPECT_EQ(Field("EditBCap"), "0") << c.data;
+    EXPECT_EQ(form.GetInfoString(), ";;;;;;;0;;;;") << c.data;
+    EXPECT_TRUE(jump.Items().empty()) << c.data;
+    // The next move is the game's first again.
+    form.TableControl().Click(TMouseButton::mbLeft, table.CellRect(9, 10).Left + 2, table.CellRect(9, 10).Top + 2, 0);
+    EXPECT_EQ(table.OrderNum(), table.StartOrderNo()) << c.data;
+    EXPECT_EQ(table.Stone(9, 10)->StoneType(), table.StartStoneType()) << c.data;
+  }
+}
+
+// "한 수 삭제" more often than there are moves: the game stands before its
+// first move and keeps its start; the next move is that first move again.
+TEST_F(MainForm, GoBackPastTheFirstMoveChangesNothing) {
+  table.SetDataString("P=B,50;O50=B,4,4;");
+  for (int i = 0; i < 3; ++i) Run("GoBack");
+  EXPECT_EQ(table.OrderNo(), 49);
+  EXPECT_EQ(table.OrderNum(), 49);
+  EXPECT_EQ(table.StartOrderNo(), 50);
+  EXPECT_FALSE(table.HasMoves());
+  EXPECT_TRUE(jump.Items().empty());
+  form.TableControl().Click(TMouseButton::mbLeft, table.CellRect(9, 9).Left + 2, table.CellRect(9, 9).Top + 2, 0);
+  EXPECT_EQ(table.GetDataString(), "P=B,50;V=1,1,20,20;O50=B,9,9;");
+  ASSERT_EQ(jump.Items().size(), 1u);
+  EXPECT_EQ(jump.Items()[0], "50");
+  Run("GoFirst");
+  EXPECT_EQ(table.OrderNo(), 50);
+  // With every move deleted, the start may be set again.
+  Run("GoBack");
+  host.Modal.push_back([](TForm& f) {
+    auto& dialog = dynamic_cast<TDescribedForm&>(f);
+    dialog.Part<TSpinEdit>("SpinOrderNo").UserText("7");
+    dialog.Part<TButtonControl>("BitBtn1").Click();
+  });
+  Run("EditStartOrder");
+  EXPECT_TRUE(host.Boxes.empty());
+  EXPECT_EQ(table.StartOrderNo(), 7);
+  table.PlayMove(3, 3, 0, true);
+  EXPECT_EQ(table.OrderNum(), 7);
+}
+
+// A start number far from the moves, as a Data string may say: the list holds
+// the game's numbers and no more.
+TEST_F(MainForm, JumpListNeverOutgrowsTheGame) {
+  struct Case {
+    const char* data;
+    size_t items;
+  } const cases[] = {
+      {"P=B,1;O1=B,4,4;P=B,-2000000000;", 1},
+      {"P=B,-16000000;O1=B,4,4;", 1},
+      {"P=B,32767;O1=B,4,4;O2=W,5,5;", 1},
+      {"P=W,32000;", 0},
+  };
+  for (const Case& c : cases) {
+    form.PutDataString(c.data);
+    EXPECT_EQ(jump.Items().size(), c.items) << c.data;
+  }
+}
+
 TEST_F(MainForm, ZoomInSelectsAndZoomOutShowsAll) {
   TBoardControl& board = form.TableControl();
   Run("EditZoomIn");
@@ -314,19 +393,20 @@ TEST_F(MainForm, OptionsFlipTheBoardAndTheirChecks) {
   }
 }
 
-TEST_F(MainForm, HelpPanelIsCentredInsideTheFormAndCloses) {
+TEST_F(MainForm, HelpPanelIsCentredOnTheFormAndCloses) {
   auto& panel = form.Part<TPanel>("PanelHelp");
   EXPECT_FALSE(panel.Visible());
-  // The panel is 550 x 317; on a smaller form it starts at the form's edge.
+  // The panel is 550 x 317, centred whatever the form's size: on a smaller
+  // form its left (and top) are negative, the halves rounding toward zero.
   struct Case {
     int32_t width, height;
     int32_t left, top;
   } const cases[] = {
       {700, 500, 75, 91},  // room on both sides
       {551, 318, 0, 0},    // one pixel to spare: the half rounds to nothing
-      {542, 367, 0, 25},
-      {474, 350, 0, 16},   // the control's start size
-      {300, 200, 0, 0},
+      {542, 367, -4, 25},  // the form's design size
+      {474, 350, -38, 16}, // the control's start size
+      {300, 200, -125, -58},
   };
   for (const Case& c : cases) {
     form.SetBounds(0, 0, c.width, c.height);

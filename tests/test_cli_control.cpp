@@ -275,9 +275,9 @@ const TScriptCase kScripts[] = {
      "Table {\"visible\":true,\"enabled\":true,\"left\":0,\"top\":27,\"width\":273,\"height\":323,\"OrderNo\":0,"
      "\"OrderNum\":0,\"StartOrderNo\":1,\"InputMode\":\"modeEdit\",\"ShowOrderNo\":false,\"ShowRuller\":false,"
      "\"SoundEnabled\":false,\"ViewRect\":[1,1,19,19]}\n"
-     "PanelHelp {\"visible\":true,\"enabled\":true,\"caption\":\"\",\"left\":0,\"top\":16,\"width\":550,"
+     "PanelHelp {\"visible\":true,\"enabled\":true,\"caption\":\"\",\"left\":-38,\"top\":16,\"width\":550,"
      "\"height\":317}\n"
-     "PanelHelp {\"visible\":false,\"enabled\":true,\"caption\":\"\",\"left\":0,\"top\":16,\"width\":550,"
+     "PanelHelp {\"visible\":false,\"enabled\":true,\"caption\":\"\",\"left\":-38,\"top\":16,\"width\":550,"
      "\"height\":317}\n"},
 
     {"clicks far off the window play nothing",

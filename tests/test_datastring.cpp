@@ -283,3 +283,51 @@ TEST_F(EditorBoard, OlderStringWithoutTheCapturedSetupStone) {
   EXPECT_EQ(At(1, 1), stBlack);  // a D entry on an empty point restores a plain stone
   EXPECT_FALSE(t.Stone(1, 1)->Preset());
 }
+
+// A move played on an occupied point has no record but uses up its number. It
+// is written again in its place, so the string reads back as the same game:
+// every later move keeps its number and colour, and the replace notes return.
+TEST_F(EditorBoard, MovesOnOccupiedPointsReadBackTheSame) {
+  const struct {
+    const char* data;
+    const char* written;
+  } cases[] = {
+      {"O1=B,4,4;O2=W,4,4;O3=B,5,5;O4=W,6,6;", "P=B,1;V=1,1,20,20;O1=B,4,4;O2=W,4,4;O3=B,5,5;O4=W,6,6;"},
+      // Onto a setup stone and onto a label, and two in a row at the end.
+      {"S1=3,3,2,0,;S2=7,7,3,0,A;O1=B,3,3;O2=W,7,7;O3=B,5,5;O4=W,5,5;O5=B,5,5;",
+       "P=B,1;V=1,1,20,20;S1=3,3,2,0,;S2=7,7,3,0,A;O1=B,3,3;O2=W,7,7;O3=B,5,5;O4=W,5,5;O5=B,5,5;"},
+      // With the clock's seconds, which the used-up moves add to the times as well.
+      {"P=W,10;O10=W,4,4,3;O11=B,4,4,5;O12=W,6,6,7;", "P=W,10;V=1,1,20,20;O10=W,4,4,3;O11=B,4,4,5;O12=W,6,6,7;"},
+  };
+  for (const auto& c : cases) {
+    t.SetDataString(c.data);
+    const std::string notes = t.ReplaceList();
+    const int32_t black = t.TimeBlack(), white = t.TimeWhite();
+    const std::string written = t.GetDataString();
+    EXPECT_EQ(written, c.written);
+    ZBadukTable back;
+    back.SetOptionString("ShowRuller=1;");
+    back.SetDataString(written);
+    EXPECT_EQ(back.GetDataString(), written);
+    EXPECT_EQ(back.ReplaceList(), notes) << c.data;
+    EXPECT_EQ(back.TimeBlack(), black) << c.data;
+    EXPECT_EQ(back.TimeWhite(), white) << c.data;
+  }
+}
+
+// The text ends inside an entry that cannot be read: the reader says so.
+TEST_F(EditorBoard, ATextCutOffInsideAnEntryIsTold) {
+  const struct {
+    const char* data;
+    bool cutOff;
+  } cases[] = {
+      {"O1=B,4,4;O2=W,16", true},       {"O1=B,4,4;O2=W,16,", true},  {"O1=B,4,4;S1=3", true},
+      {"O1=B,4,4;O2=W,16,16", false},   {"O1=B,4,4;", false},         {"O1=B,4,4;O2=W,0,4;", false},
+      {"O1=B,4,4;\r\n[INFORMATION]\r\n기수=5", false},
+  };
+  for (const auto& c : cases) {
+    TDataReport report;
+    t.SetDataString(c.data, &report);
+    EXPECT_EQ(report.CutOff, c.cutOff) << c.data;
+  }
+}

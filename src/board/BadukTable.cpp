@@ -132,6 +132,19 @@ void ZBadukTable::SetRecordTime(bool b) {
 // --- game ---------------------------------------------------------------------
 
 void ZBadukTable::ClearGame(bool keepSetup) {
+  if (keepSetup) {
+    // Back to the start position record by record, as going to the first
+    // move does: a setup stone that a move captured comes back with its mark
+    // or label. Records after the shown move are not on the board.
+    if (ZBadukStone* mark = FindMoveStone(FMarkingNo)) mark->SetStoneMark(false);
+    for (size_t i = FirstAfter(FOrderNo); i > 0; --i) {
+      const ZMoveRecord& r = FMoveList[i - 1];
+      if (!OnBoard(r.X, r.Y)) continue;
+      if (r.Kind == 0) At(r.X, r.Y).SetStoneType(stNone);
+      else RestoreStone(r);
+    }
+    while (!FMoveList.empty()) PopMoveRecord();
+  }
   while (!FMoveList.empty()) {
     const ZMoveRecord& r = FMoveList.back();
     if (r.X >= 1 && r.X <= 19 && r.Y >= 1 && r.Y <= 19) {
@@ -142,6 +155,7 @@ void ZBadukTable::ClearGame(bool keepSetup) {
     PopMoveRecord();
   }
   FRemovedLabels.clear();
+  FUsedNumbers.clear();
   for (auto& column : FLastPutAt) column.fill(kNoRecord);
   if (!keepSetup) {
     if (FHasParent) {
@@ -157,12 +171,14 @@ void ZBadukTable::ClearGame(bool keepSetup) {
     FStartStoneType = stBlack;
   }
   SetViewRect(0, 0, 0, 0);
-  if (!FDestroying) SetOrderNo(0);
   SetError(erNone);
   FKoOrderNo = 0;
   FKoPoint = {0, 0};
   FCurrStoneType = stNone;
+  // The empty game, whatever the start number: before its first move, with
+  // the counters at 0 when the event tells the host.
   FOrderNum = 0;
+  FOrderNo = 0;
   FMarkingNo = 0;
   FTimeBlack = 0;
   FTimeWhite = 0;
@@ -172,6 +188,17 @@ void ZBadukTable::ClearGame(bool keepSetup) {
   FCapturedWhite = 0;
   FMoveSeconds = 0;
   FReplaceList.clear();
+  if (!FDestroying && OnChangeOrderNo) OnChangeOrderNo(this);
+}
+
+bool ZBadukTable::SetStartOrderNo(int32_t n) {
+  if (!InOrderRange(n) || HasMoves()) return false;
+  FStartOrderNo = n;
+  // A game whose moves were all cut stands before its old first move.
+  FOrderNum = 0;
+  FOrderNo = 0;
+  FMarkingNo = 0;
+  return true;
 }
 
 void ZBadukTable::SetPoint(int32_t x, int32_t y, stType type, shShape shape, std::string_view text,

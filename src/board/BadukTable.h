@@ -47,6 +47,15 @@ struct ZMoveSummary {
   int32_t Captures = 0;      // stones the move took
 };
 
+// What a Data string held that the board refused: numbers outside the range
+// of move numbers are never wrapped, and a text cut off inside an entry is told.
+struct TDataReport {
+  int64_t MovesPastLast = 0;  // O entries behind move kLastOrderNo
+  int64_t StartsRefused = 0;  // P entries with a start outside the range, or behind the first move
+  bool CutOff = false;        // the text ends inside an entry that could not be read
+  bool Any() const { return MovesPastLast > 0 || StartsRefused > 0 || CutOff; }
+};
+
 class ZBadukTable {
  public:
   static constexpr int kGridSize = 20;
@@ -72,16 +81,22 @@ class ZBadukTable {
   void SetMarkingNo(int32_t value);
   int32_t OrderNum() const { return FOrderNum; }
   void SetOrderNum(int32_t value);
-  // Move numbers keep clear of the ends of their range, so that a host's steps
-  // StartOrderNo() - 1 (before the first move), OrderNo() - 1 and OrderNo() + 1
-  // never overflow: a start number is held within these bounds, and no move
-  // is numbered above kLastOrderNo.
-  static constexpr int32_t kFirstStartOrderNo = INT32_MIN + 2;
-  static constexpr int32_t kLastOrderNo = INT32_MAX - 1;
+  // Start numbers and move numbers share one range: the 16-bit numbers of the
+  // move records and of the Data string's entries, above 0, which stands for
+  // no move. Nothing outside it is ever numbered, so nothing is written wrapped.
+  static constexpr int32_t kFirstOrderNo = 1;
+  static constexpr int32_t kLastOrderNo = 32767;
+  static constexpr bool InOrderRange(int64_t n) { return n >= kFirstOrderNo && n <= kLastOrderNo; }
   int32_t StartOrderNo() const { return FStartOrderNo; }
-  void SetStartOrderNo(int32_t n) {
-    FStartOrderNo = n < kFirstStartOrderNo ? kFirstStartOrderNo : n > kLastOrderNo ? kLastOrderNo : n;
-  }
+  // Refused (false, nothing changes) outside the range, and while the game
+  // holds moves: their numbers were counted from the start there is.
+  bool SetStartOrderNo(int32_t n);
+  // The game holds a move: a recorded one, a pass, or a number used up on an
+  // occupied point. Without one OrderNum is 0 or, once every move has been
+  // cut, StartOrderNo() - 1.
+  bool HasMoves() const { return FOrderNum >= FStartOrderNo; }
+  // The next move gets a number; past kLastOrderNo PlayMove refuses it.
+  bool NumberLeft() const { return !HasMoves() || FOrderNum < kLastOrderNo; }
   stType StartStoneType() const { return FStartStoneType; }
   void SetStartStoneType(stType t) { FStartStoneType = t; }
   bool SoundEnabled() const { return FSoundEnabled; }
@@ -135,8 +150,9 @@ class ZBadukTable {
   // The whole game as one text (defined with the Data string reader).
   std::string GetDataString();
   // True when the text held at least one entry that was taken (a P or V
-  // entry, or an S, O or D entry that was not skipped).
-  bool SetDataString(std::string_view text);
+  // entry, or an S, O or D entry that was not skipped). What the board
+  // refused is counted in the report, when one is given.
+  bool SetDataString(std::string_view text, TDataReport* report = nullptr);
 
   // --- events ---------------------------------------------------------------
   ZNotifyEvent OnChangeOrderNum;
@@ -157,6 +173,17 @@ class ZBadukTable {
 
   // Move list and navigation.
   ZMoveRecord* AddMoveRecord(uint8_t kind, int32_t x, int32_t y, stType stoneType);
+  // A number a move used up without a record, on a point that held a stone,
+  // a label or a mark: kept so that the Data string writes that move again
+  // and the numbers and colours after it read back as they were.
+  struct TUsedNumber {
+    int32_t Number = 0;
+    int16_t X = 0;
+    int16_t Y = 0;
+    stType Colour = stNone;
+    int16_t Seconds = 0;
+  };
+  const std::vector<TUsedNumber>& UsedNumbers() const { return FUsedNumbers; }
   ZBadukStone* FindMoveStone(int32_t n);
   const ZMoveRecord* FindLastPutRecord(int32_t x, int32_t y) const;
   const std::deque<ZMoveRecord>& MoveList() const { return FMoveList; }
@@ -315,14 +342,13 @@ class ZBadukTable {
   }
   ZBadukStone& At(int32_t x, int32_t y) { return *FGrid[static_cast<size_t>(x)][static_cast<size_t>(y)]; }
 
-  // What the board keeps beside each record, at the same place in the list.
-  // MoveNo is a 16-bit field and wraps in a game of more than 32,767 moves, so
-  // records are found by their place: through the full number, which never
-  // decreases along the list, and through links back to earlier places.
+  // What the board keeps beside each record, at the same place in the list:
+  // its number, and links back to earlier places, so that records are found
+  // without a walk over the list.
   struct TMoveLinks {
     // A list never reaches this many records: memory runs out long before.
     static constexpr uint32_t kNone = UINT32_MAX;
-    int32_t Number = 0;         // OrderNum when the record was added; MoveNo is its 16-bit form
+    int32_t Number = 0;         // OrderNum when the record was added
     uint32_t PrevPut = kNone;   // the put record before this one on the same point
     uint32_t LastPut = kNone;   // the latest put record at or before this place
     uint32_t LastStone = kNone; // the latest put record of a black or white stone at or before this place
@@ -331,6 +357,7 @@ class ZBadukTable {
   std::vector<TMoveLinks> FMoveLinks;
   // The latest put record on each point [x][y], 0..20; [0][0] holds the passes.
   std::array<std::array<uint32_t, kGridSize + 1>, kGridSize + 1> FLastPutAt;
+  std::vector<TUsedNumber> FUsedNumbers;  // in rising order of Number
 
   void RestoreStone(const ZMoveRecord& r);
   // Removes the last record and what is kept beside it.
@@ -339,6 +366,8 @@ class ZBadukTable {
   size_t FirstAfter(int32_t n) const;
   // Colour of move n as the rest of the system expects CurrStoneType.
   stType ColourAtMove(int32_t n) const;
+  // PlayMove used up the number OrderNum on point (x, y) without a record.
+  void NoteUsedNumber(int32_t x, int32_t y);
 };
 
 // The glyph of a colour in replace notes ("●" black, "○" white), CP949 bytes.

@@ -143,6 +143,9 @@ void ZBadukTable::SetOrderNo(int32_t value) {
 
 void ZBadukTable::SetOrderNum(int32_t value) {
   if (value < 0 || value >= FOrderNum) return;
+  // Nothing goes below the number before the first move: a game cut to
+  // nothing stands there and keeps its start number.
+  if (value < static_cast<int64_t>(FStartOrderNo) - 1) return;
   // Cutting undoes records as if the last move were shown, so show it first.
   if (FOrderNo < FOrderNum) SetOrderNo(FOrderNum);
   while (!FMoveList.empty()) {
@@ -173,9 +176,22 @@ void ZBadukTable::SetOrderNum(int32_t value) {
     PopMoveRecord();
     if (OnDelStone) OnDelStone(this, r.X, r.Y, typ);
   }
+  while (!FUsedNumbers.empty() && FUsedNumbers.back().Number > value) FUsedNumbers.pop_back();
   FOrderNum = value;
+  // Numbers used up without a record are cut too: the board shows the new
+  // last move, and the colour due follows it.
+  if (FOrderNo != value) {
+    FOrderNo = value;
+    SetMarkingNo(value);
+  }
+  if (HasMoves()) FCurrStoneType = ColourAtMove(value);
   if (OnChangeOrderNo) OnChangeOrderNo(this);
   if (OnChangeOrderNum) OnChangeOrderNum(this);
+}
+
+void ZBadukTable::NoteUsedNumber(int32_t x, int32_t y) {
+  // Points off the grid are passes and get a record; these lie on it.
+  FUsedNumbers.push_back({FOrderNum, static_cast<int16_t>(x), static_cast<int16_t>(y), FCurrStoneType, 0});
 }
 
 void ZBadukTable::SetMarkingNo(int32_t value) {

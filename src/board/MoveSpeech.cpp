@@ -29,7 +29,7 @@ std::string PointName(int32_t x, int32_t y, int32_t boardSize) {
 std::string MoveAnnouncement(const ZBadukTable& table) {
   const int32_t n = table.OrderNo();
   const ZMoveSummary m = table.SummarizeMove(n);
-  if (!m.Found) return n < table.StartOrderNo() || table.OrderNum() == 0 ? kBeforeFirst : std::to_string(n);
+  if (!m.Found) return n < table.StartOrderNo() || !table.HasMoves() ? kBeforeFirst : std::to_string(n);
   std::string text = m.Colour == stBlack || m.Colour == stWhite ? std::string(ColourWord(m.Colour)) + " " : "";
   text += std::to_string(n);
   const std::string point = m.Pass ? kPass : PointName(m.X, m.Y, table.BoardSize());

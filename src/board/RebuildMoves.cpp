@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <vector>
 
 #include "board/BadukTable.h"
@@ -10,7 +11,11 @@ void ZBadukTable::RebuildMovesFromNumbers(int32_t firstNo, int32_t lastNo) {
   std::vector<TPoint> moves;
   int64_t lastFound = 0;
   bool started = false;
-  for (int64_t n = firstNo; n <= lastNo; ++n) {
+  // Only numbers a move can carry: the loop never runs past the range, and
+  // a diagram numbered beyond it rebuilds nothing there.
+  const int64_t from = std::max<int64_t>(firstNo, kFirstOrderNo);
+  const int64_t to = std::min<int64_t>(lastNo, kLastOrderNo);
+  for (int64_t n = from; n <= to; ++n) {
     for (int32_t y = 1; y <= FBoardSize && lastFound != n; ++y) {
       for (int32_t x = 1; x <= FBoardSize; ++x) {
         ZBadukStone& p = At(x, y);

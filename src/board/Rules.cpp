@@ -11,17 +11,10 @@ ZMoveRecord* ZBadukTable::PlayMove(int32_t x, int32_t y, int32_t seconds, bool c
   const stType t = pass ? stPass : At(x, y).StoneType();
   if (!pass && checkRules && t != stNone) return nullptr;
 
-  // The first move takes the start number. A game whose numbers run through
-  // 0 (a start of 0 or below) is not starting again there: the numbers along
-  // the list never go down, which is what finding records by them relies on.
-  bool first = FOrderNum == 0;
-  if (first && !FMoveLinks.empty()) {
-    const TMoveLinks& last = FMoveLinks.back();
-    first = last.Number <= FStartOrderNo &&
-            (last.LastPut == kNoRecord || FMoveLinks[last.LastPut].Number < FStartOrderNo);
-  }
-  // Past the last number there is none left to give: such a move is refused
-  // like an occupied point, rather than share a number with another.
+  // The first move takes the start number. Past the last number there is
+  // none left to give: such a move is refused like an occupied point, rather
+  // than wrap or share a number with another.
+  const bool first = !HasMoves();
   if (!first && FOrderNum >= kLastOrderNo) return nullptr;
   if (first) {
     FOrderNum = FStartOrderNo;
@@ -59,6 +52,7 @@ ZMoveRecord* ZBadukTable::PlayMove(int32_t x, int32_t y, int32_t seconds, bool c
     }
     case stBlack:
     case stWhite:
+      NoteUsedNumber(x, y);
       if (const ZMoveRecord* p = FindLastPutRecord(x, y)) {
         char number[2][16];
         std::snprintf(number[0], sizeof number[0], "%d", FOrderNo);
@@ -71,6 +65,7 @@ ZMoveRecord* ZBadukTable::PlayMove(int32_t x, int32_t y, int32_t seconds, bool c
       SetMarkingNo(FOrderNo);
       break;
     default:  // a label or mark: the number is used up, nothing is recorded
+      NoteUsedNumber(x, y);
       break;
   }
   if (FLastError == erNone && OnChangeOrderNo) OnChangeOrderNo(this);

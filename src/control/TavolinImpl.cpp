@@ -70,8 +70,7 @@ void TTavolin::Resized() {
 
 std::u16string TTavolin::GetData() { return Wide(FMainForm->Table().GetDataString()); }
 void TTavolin::SetData(std::u16string_view value) {
-  FMainForm->Table().SetDataString(Narrow(value));
-  FMainForm->SyncMoveList();
+  FMainForm->PutDataString(Narrow(value));
 }
 std::u16string TTavolin::GetInfo() { return Wide(FMainForm->GetInfoString()); }
 void TTavolin::SetInfo(std::u16string_view value) { FMainForm->SetInfoString(Narrow(value)); }

@@ -6,7 +6,9 @@
 // a ";" in a value would cut it into entries, but the Info string's fields
 // cannot hold one. The editor joins the name and the rank of a player with
 // a blank, so the text behind the last blank goes back to the rank key. The
-// move count is the board's: the field only shows it.
+// move count and the result are written as the information holds them (as a
+// file gave them, or the editor shows them); the count falls back on the
+// board's when the field is empty.
 
 #include <array>
 
@@ -65,10 +67,10 @@ std::string WriteBdw(ZBadukTable& table, std::string_view infoString) {
       {"백번", white.Name},
       {"백기력", white.Rank},
       {"백소비시간", info[ifWTime]},
-      {"총수", std::to_string(table.OrderNum())},
+      {"총수", TrimView(info[ifTNum]).empty() ? std::to_string(table.OrderNum()) : info[ifTNum]},
       {"대국일", EditorDateText(info[ifDate])},
       {"대국장소", info[ifPlace]},
-      {"대국결과", KoreanResultText(info[ifResult])},
+      {"대국결과", info[ifResult]},
   }};
   out += "[INFORMATION]\r\n";
   for (const auto& [key, value] : keys) out += Utf8ToCp949(key) + "=" + ProfileValue(value) + "\r\n";

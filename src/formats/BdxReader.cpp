@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/BadukTable.h"
+#include "text/Cp949.h"
 #include "text/GenUtils.h"
 #include "formats/RecordFile.h"
 #include "text/ProfileFile.h"
@@ -33,6 +34,10 @@ bool ReadBdxData(ZBadukTable& table, std::span<const uint8_t> bytes) {
   for (int64_t n = 1; n <= count; ++n) {
     std::string key = "O";
     key += std::to_string(n);
+    // A move the count names but the file lacks: a file cut off, told as such.
+    if (!ini.Has("MAIN", key))
+      throw ConversionError(Utf8ToCp949("파일이 중간에 끊겼습니다: 수 " + std::to_string(count) + "개 중 " +
+                                        std::to_string(n) + "번째 수(" + key + ")가 없습니다."));
     std::string value = ini.Value("MAIN", key);
     IntegerField(value);  // not used
     const int32_t x = IntegerField(value);

@@ -1,6 +1,7 @@
 // The Data string: the whole game as ";"-ended P, V, S, O and D entries.
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "board/BadukTable.h"
@@ -89,26 +90,44 @@ std::string ZBadukTable::GetDataString() {
   }
 
   const bool withSeconds = FTimeBlack > 0 && FTimeWhite > 0;
-  for (const ZMoveRecord& r : FMoveList) {
-    out += r.Kind == 0 ? 'O' : 'D';
-    AppendInt(out, r.MoveNo);
+  auto move = [&](char kind, int32_t number, stType colour, int32_t x, int32_t y, bool seconds, int32_t s) {
+    out += kind;
+    AppendInt(out, number);
     out += '=';
-    out += ColourLetter(r.StoneType);
+    out += ColourLetter(colour);
     out += ',';
-    AppendInt(out, r.X);
+    AppendInt(out, x);
     out += ',';
-    AppendInt(out, r.Y);
-    if (r.Kind == 0 && withSeconds) {
+    AppendInt(out, y);
+    if (seconds) {
       out += ',';
-      AppendInt(out, r.Seconds);
+      AppendInt(out, s);
     }
     out += ';';
+  };
+  // A move played on an occupied point has no record but used up its number:
+  // written again in its place, it reads back the same way, and the moves
+  // after it keep their numbers and colours.
+  size_t used = 0;
+  auto usedUpTo = [&](int32_t number) {
+    for (; used < FUsedNumbers.size() && FUsedNumbers[used].Number < number; ++used) {
+      const TUsedNumber& u = FUsedNumbers[used];
+      move('O', u.Number, u.Colour, u.X, u.Y, withSeconds, u.Seconds);
+    }
+  };
+  for (const ZMoveRecord& r : FMoveList) {
+    usedUpTo(r.MoveNo);
+    move(r.Kind == 0 ? 'O' : 'D', r.MoveNo, r.StoneType, r.X, r.Y, r.Kind == 0 && withSeconds, r.Seconds);
   }
+  usedUpTo(INT32_MAX);
   return out;
 }
 
-bool ZBadukTable::SetDataString(std::string_view data) {
+bool ZBadukTable::SetDataString(std::string_view data, TDataReport* report) {
   ClearGame(false);
+  TDataReport refused;
+  if (!report) report = &refused;
+  *report = TDataReport{};
   if (data.empty()) return false;
 
   TBusyScope busy(DefaultBusyCursor());
@@ -119,28 +138,40 @@ bool ZBadukTable::SetDataString(std::string_view data) {
   bool taken = false;
   std::string_view text = data;
   for (;;) {
+    // The last entry needs no ";", but one that cannot be read there is a
+    // text cut off in its middle.
+    const bool last = text.find(';') == std::string_view::npos;
     std::string_view fields = CutTokenTrimView(text, ";");
     if (fields.empty()) break;
     const std::string_view key = CutTokenView(fields, "=");
     if (key.empty()) continue;
 
     // Cases that skip their entry leave with break; those that take it set taken.
+    bool entryTaken = false;
     switch (key[0]) {
       case 'O': {
         CutTokenView(fields, ",");  // colour letter: colours alternate instead
         int32_t x = 0, y = 0;
         const bool xRead = TryIntegerText(CutTokenView(fields, ","), x);
         const bool yRead = TryIntegerText(CutTokenView(fields, ","), y);
+        // Any number of seconds may stand here: a record holds 16 bits, the
+        // sums 32, and each stops at the ends of its range instead of wrapping.
         const int32_t seconds = IntegerTextDef(fields, 0);
+        const auto held = static_cast<int16_t>(seconds > INT16_MAX ? INT16_MAX : seconds < INT16_MIN ? INT16_MIN : seconds);
         // A pass is written with the point 0, 0; other points off the board,
         // and entries without a point, are skipped.
         const bool pass = xRead && yRead && x == 0 && y == 0;
         if (!pass && !OnBoard(x, y)) break;
-        if (ZMoveRecord* r = PlayMove(x, y, 0, false)) r->Seconds = static_cast<int16_t>(seconds);
-        // Any number of seconds may stand here: the sums stop at the ends of their range.
+        if (!NumberLeft()) {
+          ++report->MovesPastLast;
+          entryTaken = true;
+          break;
+        }
+        if (ZMoveRecord* r = PlayMove(x, y, 0, false)) r->Seconds = held;
+        else if (!FUsedNumbers.empty() && FUsedNumbers.back().Number == FOrderNum) FUsedNumbers.back().Seconds = held;
         if (FCurrStoneType == stBlack) FTimeBlack = SaturatedSum(FTimeBlack, seconds);
         else if (FCurrStoneType == stWhite) FTimeWhite = SaturatedSum(FTimeWhite, seconds);
-        taken = true;
+        entryTaken = true;
         break;
       }
       case 'D': {
@@ -151,7 +182,7 @@ bool ZBadukTable::SetDataString(std::string_view data) {
         if (colour == stBlack) ++FDeadBlack;
         else ++FDeadWhite;
         AddMoveRecord(1, x, y, colour);
-        taken = true;
+        entryTaken = true;
         break;
       }
       case 'S': {
@@ -164,13 +195,20 @@ bool ZBadukTable::SetDataString(std::string_view data) {
         // Values outside the enumerations must not reach the board.
         if (type < stNone || type > stPass || shape < shNone || shape > shRect) break;
         SetPoint(x, y, static_cast<stType>(type), static_cast<shShape>(shape), label, true);
-        taken = true;
+        entryTaken = true;
         break;
       }
       case 'P': {
+        // The start acts on the first move only: behind it the moves are
+        // numbered already, and a new start would renumber none of them.
+        if (HasMoves()) {
+          ++report->StartsRefused;
+          entryTaken = true;
+          break;
+        }
         FStartStoneType = CutTokenView(fields, ",") == "W" ? stWhite : stBlack;
-        SetStartOrderNo(NumberField(fields, 1));
-        taken = true;
+        if (!SetStartOrderNo(NumberField(fields, 1))) ++report->StartsRefused;
+        entryTaken = true;
         break;
       }
       case 'V': {
@@ -179,12 +217,15 @@ bool ZBadukTable::SetDataString(std::string_view data) {
         const int32_t right = NumberField(fields, 20);
         const int32_t bottom = NumberField(fields, 20);
         SetViewRect(left, top, right, bottom);
-        taken = true;
+        entryTaken = true;
         break;
       }
       default:
         break;
     }
+    taken = taken || entryTaken;
+    if (last && !entryTaken && std::string_view("ODSPV").find(key[0]) != std::string_view::npos)
+      report->CutOff = true;
   }
 
   FSoundEnabled = sound;

@@ -28,9 +28,6 @@ constexpr TResultReason kNoWinner[] = {
     {"무승부", "0"},
     {"무효", "Void"},
 };
-// Spellings other programs use in SGF results.
-constexpr TResultReason kSgfReasonWords[] = {{"불계", "Resign"}, {"시간", "Time"}, {"기권", "Forfeit"}};
-constexpr TResultReason kSgfNoWinnerWords[] = {{"무승부", "Draw"}, {"무승부", "Jigo"}};
 
 constexpr std::string_view kBlack = "흑";
 constexpr std::string_view kWhite = "백";
@@ -84,14 +81,6 @@ bool KoreanMargin(std::string_view s, std::string& margin) {
   if (!EatSuffix(s, kPoints) || !IsMargin(s) || (half && !AllDigits(s))) return false;
   margin = std::string(s) + (half ? ".5" : "");
   return true;
-}
-
-std::string KoreanMarginText(std::string_view margin) {
-  if (margin == "0.5") return "반집";
-  const size_t dot = margin.find('.');
-  if (dot != std::string_view::npos && margin.substr(dot) == ".5")
-    return std::string(margin.substr(0, dot)) + "집반";
-  return std::string(margin) + "집";
 }
 
 int32_t DaysIn(int32_t y, int32_t m) {
@@ -207,35 +196,6 @@ std::string SgfResultText(std::string_view korean) {
     reason = found->Sgf;
   }
   return std::string(black ? "B+" : "W+") + reason;
-}
-
-std::string KoreanResultText(std::string_view sgf) {
-  const std::string_view s = TrimView(sgf);
-  for (const TResultReason& r : kNoWinner)
-    if (s == r.Sgf) return Utf8ToCp949(r.Korean);
-  for (const TResultReason& r : kSgfNoWinnerWords)
-    if (s == r.Sgf) return Utf8ToCp949(r.Korean);
-  if (s.size() < 2 || (s[0] != 'B' && s[0] != 'W') || s[1] != '+') return std::string(sgf);
-  const std::string_view reason = s.substr(2);
-  std::string middle;
-  if (reason.empty()) {
-    middle.clear();
-  } else if (IsMargin(reason)) {
-    middle = KoreanMarginText(reason);
-  } else {
-    const TResultReason* found = nullptr;
-    for (const TResultReason& r : kReasons)
-      if (reason == r.Sgf && !found) found = &r;
-    for (const TResultReason& r : kSgfReasonWords)
-      if (reason == r.Sgf && !found) found = &r;
-    if (!found) return std::string(sgf);
-    middle = found->Korean;
-  }
-  std::string out(s[0] == 'B' ? kBlack : kWhite);
-  out += ' ';
-  out += middle;
-  out += kWin;
-  return Utf8ToCp949(out);
 }
 
 }  // namespace pel

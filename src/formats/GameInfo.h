@@ -66,7 +66,5 @@ std::string EditionOfEvent(std::string_view name);
 // Korean result phrases as SGF results: "흑 불계승" B+R, "백 3집반승" W+3.5,
 // "흑 시간승" B+T, losses too ("백 불계패" B+R); anything else comes back unchanged.
 std::string SgfResultText(std::string_view korean);
-// The other way, for the editor's own files: "B+R" gives "흑 불계승"; anything else unchanged.
-std::string KoreanResultText(std::string_view sgf);
 
 }  // namespace pel

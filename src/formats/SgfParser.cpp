@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "board/BadukTable.h"
 #include "text/Cp949.h"
 #include "text/GenUtils.h"
 #include "formats/SgfReader.h"
@@ -411,7 +412,8 @@ class TSgfParser {
         }
         case Id("MN"): {
           int32_t n = 0;
-          if (setupNode && TryIntegerText(TrimView(Value(prop)), n) && n >= 1 && n <= 9999) g_.FirstNumber = n;
+          // The numbers the board can give; others are told, not wrapped.
+          if (setupNode && TryIntegerText(TrimView(Value(prop)), n) && ZBadukTable::InOrderRange(n)) g_.FirstNumber = n;
           break;
         }
         case Id("AB"):

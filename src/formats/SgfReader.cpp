@@ -6,6 +6,8 @@
 #include <string>
 
 #include "board/BadukTable.h"
+#include "text/Cp949.h"
+#include "formats/LoadReport.h"
 #include "formats/RecordFile.h"
 #include "platform/UiServices.h"
 
@@ -20,25 +22,7 @@ constexpr std::string_view kMsgBadSize =
 constexpr std::string_view kMsgSizes =
     "9\xC1\xD9, 13\xC1\xD9, 15\xC1\xD9, 19\xC1\xD9 \xB9\xD9\xB5\xCF\xC6\xC7\xC0\xC7 \xB1\xE2\xBA\xB8\xB8\xB8 "
     "\xC0\xD0\xC0\xBB \xBC\xF6 \xC0\xD6\xBD\xC0\xB4\xCF\xB4\xD9.";
-// "기보의 일부를 읽지 않았습니다: "
-constexpr std::string_view kMsgSkipped =
-    "\xB1\xE2\xBA\xB8\xC0\xC7 \xC0\xCF\xBA\xCE\xB8\xA6 \xC0\xD0\xC1\xF6 \xBE\xCA\xBE\xD2\xBD\xC0\xB4\xCF\xB4\xD9: ";
-// "첫 수 다음의 배치 " n "곳"
-constexpr std::string_view kMsgLaterSetup = "\xC3\xB9 \xBC\xF6 \xB4\xD9\xC0\xBD\xC0\xC7 \xB9\xE8\xC4\xA1 ";
-constexpr std::string_view kPlaces = "\xB0\xF7";
-// "판 밖의 수와 돌 " n "개"
-constexpr std::string_view kMsgOffBoard = "\xC6\xC7 \xB9\xDB\xC0\xC7 \xBC\xF6\xBF\xCD \xB5\xB9 ";
-constexpr std::string_view kPieces = "\xB0\xB3";
-// "규칙상 둘 수 없는 수 " n "개"
-constexpr std::string_view kMsgRefused = "\xB1\xD4\xC4\xA2\xBB\xF3 \xB5\xD1 \xBC\xF6 \xBE\xF8\xB4\xC2 \xBC\xF6 ";
-// "파일 안의 다른 대국 " n "개"
-constexpr std::string_view kMsgOtherGames = "\xC6\xC4\xC0\xCF \xBE\xC8\xC0\xC7 \xB4\xD9\xB8\xA5 \xB4\xEB\xB1\xB9 ";
-
-// n "번째 수 다음의 수 " m "개"
-constexpr std::string_view kMsgTooMany = "\xB9\xF8\xC2\xB0 \xBC\xF6 \xB4\xD9\xC0\xBD\xC0\xC7 \xBC\xF6 ";
-
-// Move records number the moves in 16 bits.
-constexpr int32_t kLastMoveNo = 32767;
+constexpr int32_t kLastMoveNo = ZBadukTable::kLastOrderNo;
 
 stType Other(stType t) { return t == stWhite ? stBlack : stWhite; }
 
@@ -61,13 +45,6 @@ void PutSetup(ZBadukTable& table, const TSgfGame& game) {
       if (!s.Label.empty() && (!stone || IsNumericLabel(s.Label)))
         table.SetPoint(x, y, stone ? t : stNone, shNone, s.Label, true);
     }
-}
-
-void AppendCount(std::string& text, bool& first, std::string_view what, int64_t n, std::string_view unit) {
-  if (n <= 0) return;
-  if (!first) text += ", ";
-  first = false;
-  text.append(what).append(std::to_string(n)).append(unit);
 }
 
 }  // namespace
@@ -113,8 +90,8 @@ bool ReadSgfData(ZBadukTable& table, std::span<const uint8_t> bytes, TRecordLoad
   for (size_t i = 0; i < moves.size(); ++i) {
     const TSgfMove& m = moves[i];
     // A stone keeps its colour: the side that was due passes first.
-    const stType due = table.OrderNum() == 0 ? table.StartStoneType() : Other(table.CurrStoneType());
-    const int32_t next = table.OrderNum() == 0 ? table.StartOrderNo() : table.OrderNum() + 1;
+    const stType due = !table.HasMoves() ? table.StartStoneType() : Other(table.CurrStoneType());
+    const int32_t next = !table.HasMoves() ? table.StartOrderNo() : table.OrderNum() + 1;
     if (next + (m.Colour != due ? 1 : 0) > kLastMoveNo) {
       tooMany = static_cast<int64_t>(moves.size() - i);
       break;
@@ -133,17 +110,14 @@ bool ReadSgfData(ZBadukTable& table, std::span<const uint8_t> bytes, TRecordLoad
   }
   load.HasComment = true;
 
-  if (game.LaterSetup > 0 || game.OffBoard > 0 || refused > 0 || tooMany > 0 || game.OtherGames > 0) {
-    std::string text(kMsgSkipped);
-    bool first = true;
-    AppendCount(text, first, kMsgLaterSetup, game.LaterSetup, kPlaces);
-    AppendCount(text, first, kMsgOffBoard, game.OffBoard, kPieces);
-    AppendCount(text, first, kMsgRefused, refused, kPieces);
-    if (tooMany > 0) AppendCount(text, first, std::to_string(kLastMoveNo).append(kMsgTooMany), tooMany, kPieces);
-    AppendCount(text, first, kMsgOtherGames, game.OtherGames, kPieces);
-    text += ".";
-    table.UiServices().MessageBox(text, {}, mbOK | mbIconInformation);
-  }
+  TLoadReport report;
+  const std::string pieces = Utf8ToCp949("개");
+  report.Skipped(Utf8ToCp949("첫 수 다음의 배치 "), game.LaterSetup, Utf8ToCp949("곳"));
+  report.Skipped(Utf8ToCp949("판 밖의 수와 돌 "), game.OffBoard, pieces);
+  report.Skipped(Utf8ToCp949("규칙상 둘 수 없는 수 "), refused, pieces);
+  report.Skipped(Utf8ToCp949(std::to_string(kLastMoveNo) + "번째 수 다음의 수 "), tooMany, pieces);
+  report.Skipped(Utf8ToCp949("파일 안의 다른 대국 "), game.OtherGames, pieces);
+  report.Show(table.UiServices());
   return true;
 }
 

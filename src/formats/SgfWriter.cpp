@@ -258,7 +258,7 @@ std::vector<TWrittenMove> WrittenMoves(const ZBadukTable& table, std::vector<std
   if (!puts.empty()) {
     first = std::min<int64_t>(first, puts.front()->MoveNo);
     last = std::max<int64_t>(last, puts.back()->MoveNo);
-  } else if (table.OrderNum() == 0) {
+  } else if (!table.HasMoves()) {
     last = first - 1;  // no move at all
   }
   constexpr int64_t kMostNumbers = 65536;  // move records number in 16 bits

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "board/BadukTable.h"
-#include "text/Cp949.h"
 #include "text/GenUtils.h"
+#include "platform/Errors.h"
 #include "widgets/FormControls.h"
 #include "platform/UiServices.h"
 
@@ -23,9 +23,11 @@ int32_t ItemNumber(const std::string& item) {
 }  // namespace
 
 void SyncJumpList(TComboBox& combo, const ZBadukTable& table) {
+  // One item for each number the game holds, and none without a move: the
+  // numbers lie in one 16-bit range, so the list never outgrows the game.
   const int64_t first = table.StartOrderNo();
   const int64_t last = table.OrderNum();
-  const int64_t wanted = last >= first ? last - first + 1 : 0;
+  const int64_t wanted = table.HasMoves() ? last - first + 1 : 0;
   // A list of another game (another first move) starts over.
   if (combo.ItemCount() > 0 && ItemNumber(combo.Items().front()) != first) combo.ClearItems();
   if (combo.ItemCount() > wanted) combo.TruncateItems(static_cast<int>(wanted));
@@ -37,10 +39,7 @@ void JumpToText(std::string_view text, ZBadukTable& table, IUiServices& ui) {
   int32_t n = 0;
   if (!TryIntegerText(text, n)) {
     // The platform's conversion error, in the user's language.
-    std::string message(1, '\'');
-    message += text;
-    message += Utf8ToCp949("'은(는) 올바른 정수가 아닙니다.");
-    ui.ShowError(message);
+    ui.ShowError(NotAnInteger(std::string(text)).what());
     return;
   }
   table.SetOrderNo(n);

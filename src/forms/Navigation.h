@@ -13,7 +13,7 @@ class TTimerControl;
 class ZBadukTable;
 
 // Keeps the jump list equal to the move numbers from the first move to the
-// last, one decimal item each. Each call costs the items it adds or drops,
+// last, one decimal item each, and empty for a game without moves. Each call costs the items it adds or drops,
 // so following a game move by move stays linear.
 void SyncJumpList(TComboBox& combo, const ZBadukTable& table);
 

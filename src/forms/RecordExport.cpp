@@ -30,7 +30,7 @@ class TQuietUi : public IUiServices {
 };
 
 bool HoldsGame(const ZBadukTable& t) {
-  if (!t.MoveList().empty() || t.OrderNum() != 0) return true;
+  if (!t.MoveList().empty() || t.HasMoves()) return true;
   for (int32_t y = 1; y <= t.BoardSize(); ++y)
     for (int32_t x = 1; x <= t.BoardSize(); ++x)
       if (t.Stone(x, y)->StoneType() != stNone) return true;

@@ -7,6 +7,7 @@
 #include "board/BadukTable.h"
 #include "text/Cp949.h"
 #include "text/GenUtils.h"
+#include "formats/LoadReport.h"
 #include "formats/RecordFile.h"
 #include "forms/BoardControl.h"
 #include "forms/Navigation.h"
@@ -139,6 +140,15 @@ void TFrmTavolinMain::TableChangeOrderNum() {
   UpdateMoveFields();
 }
 
+void TFrmTavolinMain::PutDataString(std::string_view text) {
+  TDataReport refused;
+  Table().SetDataString(text, &refused);
+  SyncMoveList();
+  TLoadReport report;
+  report.Add(refused);
+  report.Show(ui_);
+}
+
 void TFrmTavolinMain::SyncMoveList() { SyncJumpList(*comboOrderNo_, Table()); }
 
 void TFrmTavolinMain::TableTimeTick() {
@@ -191,7 +201,8 @@ void TFrmTavolinMain::TimerAutoPlayTimer() { AutoPlayStep(Table(), *comboAutoPla
 // ---- tool strip ----
 
 void TFrmTavolinMain::EditStartOrderExecute() {
-  if (Table().OrderNum() != 0) {
+  // A game whose moves were all deleted one by one has none left either.
+  if (Table().HasMoves()) {
     ui_.MessageBox(Utf8ToCp949("시작 수순 설정은 수순이 없을 때 가능합니다."), {}, mbOK | mbIconInformation);
     return;
   }
@@ -276,12 +287,10 @@ void TFrmTavolinMain::SoundEnabledExecute() {
 }
 
 void TFrmTavolinMain::ToolButton1Click() {
-  // Centred on the form. On a form smaller than the panel it starts at the
-  // form's edge instead: the help's lines begin at the left, and a centred
-  // panel would cut off their numbers.
-  panelHelp_->SetBounds(std::max(0, (Width() - panelHelp_->Width()) / 2),
-                        std::max(0, (Height() - panelHelp_->Height()) / 2), panelHelp_->Width(),
-                        panelHelp_->Height());
+  // Centred on the form; on a form smaller than the panel its left and top
+  // are negative (division rounds toward zero).
+  panelHelp_->SetBounds((Width() - panelHelp_->Width()) / 2, (Height() - panelHelp_->Height()) / 2,
+                        panelHelp_->Width(), panelHelp_->Height());
   panelHelp_->SetVisible(true);
 }
 

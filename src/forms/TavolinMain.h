@@ -49,6 +49,11 @@ class TFrmTavolinMain : public TDescribedForm {
   std::string GetCommentText() const;
   void SetCommentText(std::string_view text);
 
+  // A Data string put by the host (the Data property): the game is rebuilt,
+  // and what the board refused of it (numbers outside their range, a text
+  // cut off) is told in an information box.
+  void PutDataString(std::string_view text);
+
   // The jump list follows the game; the board's events keep it, and so must
   // whoever replaces the game without a move event (an empty Data string).
   void SyncMoveList();

@@ -133,6 +133,11 @@ std::string ProfileText::Value(std::string_view section, std::string_view key) c
   return k == s->second.end() ? std::string() : k->second;
 }
 
+bool ProfileText::Has(std::string_view section, std::string_view key) const {
+  auto s = sections_.find(FoldProfileName(TrimView(section)));
+  return s != sections_.end() && s->second.count(FoldProfileName(TrimView(key))) != 0;
+}
+
 bool ProfileText::HasSection(std::string_view section) const {
   return sections_.count(FoldProfileName(TrimView(section))) != 0;
 }

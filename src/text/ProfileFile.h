@@ -36,6 +36,8 @@ class ProfileText {
   // Empty when the section or key is missing.
   std::string Value(std::string_view section, std::string_view key) const;
   bool HasSection(std::string_view section) const;
+  // The key is there, whatever its value.
+  bool Has(std::string_view section, std::string_view key) const;
 
  private:
   using Section = std::unordered_map<std::string, std::string>;
