@@ -2,6 +2,7 @@
 
 #include "board/BadukTable.h"
 #include "formats/BdlReader.h"
+#include "text/Cp949.h"
 #include "formats/RecordFile.h"
 #include "formats_helpers.h"
 #include "platform/Errors.h"
@@ -178,7 +179,41 @@ TEST_F(BdlReaderTest, ShortFilesCountMissingBytesAsZero) {
   // The magic alone: an empty board, the whole view.
   Load("cut.bdl", whole.substr(0, 10));
   EXPECT_EQ(test::BoardText(table), "");
-  EXPECT_TRUE(ui.Boxes.empty());
+  // Both times the user is told the file was cut off.
+  ASSERT_EQ(ui.Boxes.size(), 2u);
+  for (const test::TShownBox& box : ui.Boxes) {
+    EXPECT_EQ(box.Text, Utf8ToCp949("파일이 중간에 끊겨 바둑판의 일부만 읽었습니다."));
+    EXPECT_EQ(box.Flags, mbOK | mbIconInformation);
+  }
+}
+
+// Cut off inside its move records, a BDL file says how many moves it gave;
+// the game information behind the moves is no cut-off record.
+TEST_F(BdlReaderTest, CutInsideTheMovesTellsWhatWasRead) {
+  TBdlBuilder b;
+  for (int i = 1; i <= 5; ++i) b.Move(i, i);
+  const std::string whole = b.Build();
+  const struct {
+    std::string bytes;
+    int32_t moves;
+    const char* box;  // UTF-8; empty: none
+  } cases[] = {
+      {whole, 5, ""},
+      {whole.substr(0, whole.size() - 3), 4, "파일이 중간에 끊겨 앞의 수 4개만 읽었습니다."},
+      {whole.substr(0, whole.size() - 8), 4, ""},
+      {whole + "\r\n[Information]\r\nEVENT=x\r\n", 5, ""},
+  };
+  for (const auto& c : cases) {
+    ui.Boxes.clear();
+    Load("cut.bdl", c.bytes);
+    EXPECT_EQ(table.OrderNum(), c.moves);
+    if (*c.box == 0) {
+      EXPECT_TRUE(ui.Boxes.empty()) << c.bytes.size();
+      continue;
+    }
+    ASSERT_EQ(ui.Boxes.size(), 1u) << c.bytes.size();
+    EXPECT_EQ(ui.Boxes[0].Text, Utf8ToCp949(c.box));
+  }
 }
 
 TEST_F(BdlReaderTest, ParseKeepsOnlyMoveRecords) {

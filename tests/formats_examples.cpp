@@ -22,7 +22,7 @@ struct TLoadedExample {
   std::string board;  // stones only
   int orderNum = 0, deadBlack = 0, deadWhite = 0;
   std::string info;
-  size_t boxes = 0;
+  std::vector<std::string> boxes;  // UTF-8
 };
 
 TLoadedExample LoadExample(const char* name, bool makeMoves = false) {
@@ -40,7 +40,7 @@ TLoadedExample LoadExample(const char* name, bool makeMoves = false) {
   out.orderNum = table.OrderNum();
   out.deadBlack = table.DeadBlack();
   out.deadWhite = table.DeadWhite();
-  out.boxes = ui.Boxes.size();
+  for (const test::TShownBox& box : ui.Boxes) out.boxes.push_back(Cp949ToUtf8(box.Text));
   return out;
 }
 
@@ -85,7 +85,12 @@ TEST(ExamplesTest, DiagramsShowTheFirstHundredMoves) {
 TEST(ExamplesTest, EveryKindLoadsQuietlyAndCarriesItsInformation) {
   for (const char* name : {"hanbit.sgf", "hanbit.bdl", "hanbit.bdw", "hanbit.bdt", "hanbit.bdt.eps", "hanbit.b01",
                            "hanbit.b02", "chungram.mgt", "chungram.bdx"}) {
-    EXPECT_EQ(LoadExample(name).boxes, 0u) << name;
+    // The komi of the SGF files is all the board has no place for.
+    const std::vector<std::string> told =
+        RecordKindOf(name) == TRecordKind::rkSgf
+            ? std::vector<std::string>{"기보의 일부를 읽지 않았습니다: 덤(KM[6.5])."}
+            : std::vector<std::string>{};
+    EXPECT_EQ(LoadExample(name).boxes, told) << name;
     if (RecordKindOf(name) == TRecordKind::rkSgf) continue;
     const std::string title = ReadProfileString(Example(name), "INFORMATION", Utf8ToCp949("기전명"));
     EXPECT_NE(title, "") << name;

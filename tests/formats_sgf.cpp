@@ -5,7 +5,9 @@
 #include "formats/RecordFile.h"
 #include "formats/SgfReader.h"
 #include "formats_helpers.h"
+#include "IconvTextDecoder.h"
 #include "platform/Errors.h"
+#include "platform/TextDecoder.h"
 
 namespace pel {
 namespace {
@@ -101,6 +103,22 @@ TEST(SgfReaderTest, MainLineAsFilesWriteIt) {
   }
 }
 
+// Korean exports name the event and the date with TE and RD.
+TEST(SgfReaderTest, TeAndRdStandInForEvAndDt) {
+  const struct {
+    const char* text;
+    const char* info;
+  } cases[] = {
+      {"(;TE[Cup]RD[2005-01-01])", ";Cup;; ;; ;;;2005-01-01;;;"},
+      {"(;EV[Event]TE[Cup]DT[2006-02-02]RD[2005-01-01])", ";Event;; ;; ;;;2006-02-02;;;"},
+      {"(;RD[2005-01-01]EV[Event])", ";Event;; ;; ;;;2005-01-01;;;"},
+  };
+  for (const auto& c : cases) {
+    ZBadukTable table;
+    EXPECT_EQ(LoadSgf(table, c.text).Info, c.info) << c.text;
+  }
+}
+
 TEST(SgfReaderTest, KoreanNameLinesOverrideTheNames) {
   struct Case {
     const char* name;
@@ -145,11 +163,15 @@ TEST(SgfReaderTest, CharsetsBecomeCodePage949) {
       {"UTF-8 mark wins over CA", "\xEF\xBB\xBF(;CA[EUC-KR]PB[박])", park},
       {"no character in 949 becomes ?", "(;CA[UTF-8]PB[\xE0\xB8\x81x\xF0\x9F\x98\x80])", ";;;?x? ;; ;;;;;;"},
       {"no CA is 949", Cp("(;PB[박])"), park},
+      // A server's export: no CA, but valid UTF-8 beyond ASCII ("커제 9단").
+      {"no CA, valid UTF-8", "(;PB[\xEC\xBB\xA4\xEC\xA0\x9C 9\xEB\x8B\xA8];B[aa])", Cp(";;;커제 9단 ;; ;;;;;;")},
+      {"no CA, ASCII and 949", Cp("(;PB[Lee 박])"), Cp(";;;Lee 박 ;; ;;;;;;")},
+      {"an empty CA looks at the bytes", "(;CA[]PB[\xEB\xB0\x95])", park},
       {"CA EUC-KR", Cp("(;CA[EUC-KR]PB[박])"), park},
       {"CA KS_C_5601-1987", Cp("(;CA[KS_C_5601-1987]PB[박])"), park},
       {"CA CP949", Cp("(;CA[cp949]PB[박])"), park},
-      {"other charsets keep their bytes", "(;CA[ISO-8859-1]PB[Jos\xE9])", ";;;Jos\xE9 ;; ;;;;;;"},
-      {"Shift_JIS second bytes are no escapes", "(;CA[Shift_JIS]PB[\x95\x5C]PW[\x83\x5C\x83\x5C])",
+      {"ISO-8859-1 without the platform", "(;CA[ISO-8859-1]PB[Jos\xE9 \xC6r\xF8])", Cp(";;;Jos? Ærø ;; ;;;;;;")},
+      {"a charset nothing decodes keeps its bytes", "(;CA[Shift_JIS]PB[\x95\x5C]PW[\x83\x5C\x83\x5C])",
        ";;;\x95\x5C ;;\x83\x5C\x83\x5C ;;;;;;"},
       {"UTF-16 little-endian", utf16(u"(;PB[박];B[aa])", false, true), park},
       {"UTF-16 big-endian", utf16(u"(;PB[박];B[aa])", true, true), park},
@@ -312,6 +334,52 @@ TEST(SgfReaderTest, CommentsBecomeTheCommentary) {
   EXPECT_FALSE(load.HasComment);
 }
 
+// Charsets the core has no table for, through the platform's decoder (iconv
+// here, the browser's TextDecoder in a page), then into code page 949.
+class SgfOtherCharsets : public ::testing::Test {
+ protected:
+  void SetUp() override { SetDefaultTextDecoder(&NativeTextDecoder()); }
+  void TearDown() override { SetDefaultTextDecoder(nullptr); }
+};
+
+TEST_F(SgfOtherCharsets, DecodedByThePlatformThenCodePage949) {
+  struct Case {
+    const char* charset;
+    std::string name;  // PB in that charset
+    std::string info;
+    int64_t replaced;  // characters code page 949 has not got
+  } const cases[] = {
+      {"ISO-8859-1", "M\xFCller", Cp(";;;M?ller ;; ;;;;;;"), 1},
+      {"GB2312", "\xD6\xD0\xB9\xFA\xC6\xE5\xD4\xBA", Cp(";;;中?棋院 ;; ;;;;;;"), 1},
+      {"GBK", "\xBF\xC2\xBD\xE0", Cp(";;;柯? ;; ;;;;;;"), 1},
+      {"GB18030", "\xBF\xC2\xBD\xE0", Cp(";;;柯? ;; ;;;;;;"), 1},
+      {"Shift_JIS", "\x88\xE4\x8E" "R\x97" "T\x91\xBE", Cp(";;;井山裕太 ;; ;;;;;;"), 0},
+      {"Big5", "\xC2\xBF\xBD\xC3\xA5\xAD", Cp(";;;?衛平 ;; ;;;;;;"), 1},
+      // A second byte "\\" is part of the character, not an escape.
+      {"SJIS", "\x95\x5C", Cp(";;;表 ;; ;;;;;;"), 0},
+  };
+  for (const Case& c : cases) {
+    ZBadukTable table;
+    const TLoaded got = LoadSgf(table, "(;CA[" + std::string(c.charset) + "]PB[" + c.name + "];B[aa])");
+    EXPECT_EQ(got.Info, c.info) << c.charset;
+    EXPECT_EQ(got.Moves, "B1,1") << c.charset;
+    if (c.replaced == 0) {
+      EXPECT_TRUE(got.Boxes.empty()) << c.charset;
+      continue;
+    }
+    ASSERT_EQ(got.Boxes.size(), 1u) << c.charset;
+    EXPECT_EQ(got.Boxes[0].Text, Cp(("코드 페이지 949에 없는 글자 " + std::to_string(c.replaced) +
+                                     "개를 \"?\"로 바꿨습니다.").c_str()))
+        << c.charset;
+  }
+  // A charset the platform has never heard of is named, and read as it is.
+  ZBadukTable table;
+  const TLoaded got = LoadSgf(table, "(;CA[X-NO-SUCH]PB[Kim];B[aa])");
+  EXPECT_EQ(got.Info, ";;;Kim ;; ;;;;;;");
+  ASSERT_EQ(got.Boxes.size(), 1u);
+  EXPECT_EQ(got.Boxes[0].Text, Cp("기보의 일부를 읽지 않았습니다: 문자 집합 X-NO-SUCH(그대로 읽었습니다)."));
+}
+
 TEST(SgfReaderTest, WhatWasSkippedIsToldOnce) {
   struct Case {
     const char* name;
@@ -326,10 +394,23 @@ TEST(SgfReaderTest, WhatWasSkippedIsToldOnce) {
        Cp("기보의 일부를 읽지 않았습니다: 첫 수 다음의 배치 1곳, 판 밖의 수와 돌 1개, 규칙상 둘 수 없는 수 1개, "
           "파일 안의 다른 대국 1개.")},
       {"brackets after the game are no game", "(;B[aa]) (x) [ (;] ()", ""},
+      // What the board has no place for.
+      {"variations", "(;B[aa](;W[bb](;B[cc])(;B[dd]))(;W[ee]))",
+       Cp("기보의 일부를 읽지 않았습니다: 본 줄기 밖의 변화도 2개.")},
+      {"komi and handicap", "(;HA[2]KM[0.5]AB[dd][pp];W[qd])",
+       Cp("기보의 일부를 읽지 않았습니다: 덤(KM[0.5]), 접바둑 치석 수(HA[2]).")},
+      {"a first number beyond the range", "(;MN[40000]B[aa];W[bb])",
+       Cp("기보의 일부를 읽지 않았습니다: 범위 밖의 시작 수순(MN[40000]).")},
+      // A file cut off says so, and blames no move for it.
+      {"cut inside a move", "(;B[aa];W[bb];B[c", Cp("파일이 중간에 끊겼습니다.")},
+      {"cut inside an empty move", "(;B[aa];W[", Cp("파일이 중간에 끊겼습니다.")},
+      {"cut before the last bracket", "(;B[aa];W[bb]", Cp("파일이 중간에 끊겼습니다.")},
+      {"cut inside a variation", "(;B[aa](;W[bb])(;W[cc]", Cp("파일이 중간에 끊겼습니다. 기보의 일부를 읽지 않았습니다: 본 줄기 밖의 변화도 1개.")},
   };
   for (const Case& c : cases) {
     ZBadukTable table;
     const TLoaded got = LoadSgf(table, c.text);
+    if (std::string_view(c.name).starts_with("cut")) EXPECT_EQ(got.Moves.find('P'), std::string::npos) << c.name;
     if (c.message.empty()) {
       EXPECT_TRUE(got.Boxes.empty()) << c.name;
       continue;

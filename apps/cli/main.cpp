@@ -7,6 +7,7 @@
 
 #include "CliText.h"
 #include "Commands.h"
+#include "IconvTextDecoder.h"
 #include "NativeFiles.h"
 #include "StandardStreams.h"
 
@@ -139,6 +140,8 @@ int main(int argc, char** argv) {
       return pel::FinishStandardOutput("tavolin " + name, 0);
     }
   }
+  // SGF files in charsets other than the core's own are read through iconv.
+  pel::SetDefaultTextDecoder(&pel::NativeTextDecoder());
   int status = 1;
   try {
     status = command->run(ParseArgs(command->name.data(), command->flags, argc, argv, 2));

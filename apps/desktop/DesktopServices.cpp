@@ -5,6 +5,7 @@
 #include <QTranslator>
 
 #include "FreeTypeGlyphs.h"
+#include "IconvTextDecoder.h"
 #include "JpegDecoder.h"
 #include "QtSound.h"
 #include "QtTimer.h"
@@ -13,6 +14,7 @@
 #include "platform/Glyphs.h"
 #include "platform/ImageDecoder.h"
 #include "platform/Sound.h"
+#include "platform/TextDecoder.h"
 #include "platform/Timer.h"
 #include "render/Media.h"
 
@@ -47,6 +49,8 @@ DesktopServices::DesktopServices()
   SetDefaultGlyphs(glyphs_.get());
   // The ornament around the board is a JPEG: decoded as the command line does.
   SetDefaultJpegDecoder(&NativeJpegDecoder());
+  // SGF files in other charsets, as the command line reads them.
+  SetDefaultTextDecoder(&NativeTextDecoder());
   ReloadSharedPictures();
   SetDefaultSound(sound_.get());
   SetTimerFactory(MakeQtTimer);
@@ -59,6 +63,7 @@ DesktopServices::~DesktopServices() {
   SetDefaultUiServices(nullptr);
   SetTimerFactory({});
   SetDefaultSound(nullptr);
+  SetDefaultTextDecoder(nullptr);
   SetDefaultJpegDecoder(nullptr);
   SetDefaultGlyphs(nullptr);
 }

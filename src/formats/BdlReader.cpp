@@ -1,9 +1,12 @@
 #include "formats/BdlReader.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
 #include "board/BadukTable.h"
+#include "text/Cp949.h"
+#include "formats/LoadReport.h"
 #include "formats/RecordFile.h"
 #include "platform/UiServices.h"
 
@@ -22,6 +25,16 @@ constexpr std::string_view kMsgNotRecord =
 
 uint8_t ByteAt(std::span<const uint8_t> bytes, size_t pos) { return pos < bytes.size() ? bytes[pos] : 0; }
 
+// The "[INFORMATION]" section that record files carry behind their moves,
+// in any letter case.
+bool HasInformationText(std::span<const uint8_t> bytes) {
+  constexpr std::string_view kSection = "[INFORMATION]";
+  const auto it = std::search(bytes.begin(), bytes.end(), kSection.begin(), kSection.end(), [](uint8_t a, char b) {
+    return (a >= 'a' && a <= 'z' ? a - 'a' + 'A' : a) == static_cast<uint8_t>(b);
+  });
+  return it != bytes.end();
+}
+
 }  // namespace
 
 TBdlImage ParseBdl(std::span<const uint8_t> bytes, bool withMoves) {
@@ -37,10 +50,15 @@ TBdlImage ParseBdl(std::span<const uint8_t> bytes, bool withMoves) {
   size_t pos = kHeaderSize + (v21 ? kBlock21Size : 0);
   for (size_t c = 0; c < kCellCount; ++c, pos += 4)
     for (size_t b = 0; b < 4; ++b) image.Cells[c][b] = ByteAt(bytes, pos + b);
+  image.BoardCutOff = bytes.size() < pos;
 
   if (withMoves) {
+    const size_t records = pos;
     for (; pos < bytes.size() && bytes.size() - pos >= kMoveSize; pos += kMoveSize)
       if (bytes[pos + 3] == 0) image.Moves.push_back({bytes[pos + 1], bytes[pos + 2]});
+    // A record cut short ends a file that was cut off, unless the moves are
+    // followed by the game information as text, whose length is its own.
+    image.MovesCutOff = pos < bytes.size() && !HasInformationText(bytes.subspan(records));
   }
   return image;
 }
@@ -91,11 +109,26 @@ bool ReadBdlData(ZBadukTable& table, std::span<const uint8_t> bytes, bool withMo
     if (stone->StoneType() != stNone) stone->SetPreset(true);
   }
 
+  TLoadReport report;
+  if (image.BoardCutOff) report.CutOff(Utf8ToCp949("파일이 중간에 끊겨 바둑판의 일부만 읽었습니다."));
   if (withMoves) {
-    for (const TBdlMove& m : image.Moves) table.PlayMove(m.X + 1, m.Y + 1, 0, true);
+    int64_t pastLast = 0;
+    for (const TBdlMove& m : image.Moves) {
+      if (!table.NumberLeft()) {
+        ++pastLast;
+        continue;
+      }
+      table.PlayMove(m.X + 1, m.Y + 1, 0, true);
+    }
+    if (image.MovesCutOff) {
+      report.CutOff(Utf8ToCp949("파일이 중간에 끊겨 앞의 수 " + std::to_string(image.Moves.size()) +
+                                "개만 읽었습니다."));
+    }
+    report.MovesPastLast(pastLast);
   } else {
     table.RebuildMovesFromNumbers(minNo, maxNo);
   }
+  report.Show(table.UiServices());
   return true;
 }
 

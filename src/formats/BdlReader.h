@@ -21,10 +21,14 @@ struct TBdlImage {
   std::array<std::array<uint8_t, 4>, 361> Cells{};
   // Move records whose byte 3 is 0, in file order.
   std::vector<TBdlMove> Moves;
+  // The file ends inside the header, the block or the board; or inside a
+  // move record (and no game information follows the moves).
+  bool BoardCutOff = false;
+  bool MovesCutOff = false;
 };
 
 // Bytes missing at the end of the header, block or board count as 0; a last
-// move record shorter than 8 bytes is dropped.
+// move record shorter than 8 bytes is dropped. Either way the image tells.
 TBdlImage ParseBdl(std::span<const uint8_t> bytes, bool withMoves);
 
 }  // namespace pel

@@ -6,6 +6,7 @@
 #include "board/BadukTable.h"
 #include "text/Cp949.h"
 #include "text/GenUtils.h"
+#include "formats/LoadReport.h"
 #include "formats/RecordFile.h"
 #include "text/ProfileFile.h"
 #include "platform/Errors.h"
@@ -31,6 +32,7 @@ bool ReadBdxData(ZBadukTable& table, std::span<const uint8_t> bytes) {
   int32_t count = 0;
   // A file with neither the move count nor the game information is no BDX file.
   const bool found = TryIntegerText(ini.Value("MAIN", "EVENTNUM"), count) || ini.HasSection("INFORMATION");
+  int64_t pastLast = 0;
   for (int64_t n = 1; n <= count; ++n) {
     std::string key = "O";
     key += std::to_string(n);
@@ -44,8 +46,15 @@ bool ReadBdxData(ZBadukTable& table, std::span<const uint8_t> bytes) {
     const int32_t y = IntegerField(value);
     const int32_t bx = BoardIndex(x);
     const int32_t by = BoardIndex(y);
+    if (!table.NumberLeft()) {
+      ++pastLast;
+      continue;
+    }
     table.PlayMove(bx && by ? bx : 0, bx && by ? by : 0, 0, true);
   }
+  TLoadReport report;
+  report.MovesPastLast(pastLast);
+  report.Show(table.UiServices());
   return found;
 }
 

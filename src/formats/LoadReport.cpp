@@ -21,14 +21,17 @@ void TLoadReport::Skipped(std::string_view what, int64_t n, std::string_view uni
 
 void TLoadReport::Skipped(std::string_view what) { skipped_.emplace_back(what); }
 
+void TLoadReport::MovesPastLast(int64_t n) {
+  Skipped(Utf8ToCp949(std::to_string(ZBadukTable::kLastOrderNo) + "번째 수 다음의 수 "), n, Utf8ToCp949("개"));
+}
+
 void TLoadReport::Replaced(int64_t characters) {
   if (characters > 0) replaced_ += characters;
 }
 
 void TLoadReport::Add(const TDataReport& data) {
   if (data.CutOff) CutOff();
-  Skipped(Utf8ToCp949(std::to_string(ZBadukTable::kLastOrderNo) + "번째 수 다음의 수 "), data.MovesPastLast,
-          Utf8ToCp949("개"));
+  MovesPastLast(data.MovesPastLast);
   Skipped(Utf8ToCp949("범위(" + std::to_string(ZBadukTable::kFirstOrderNo) + "~" +
                       std::to_string(ZBadukTable::kLastOrderNo) + ") 밖이거나 첫 수 뒤에 있는 시작 수순 "),
           data.StartsRefused, Utf8ToCp949("개"));

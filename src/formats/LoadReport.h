@@ -23,6 +23,8 @@ class TLoadReport {
   void Skipped(std::string_view what, int64_t n, std::string_view unit);
   // One part without a number (CP949).
   void Skipped(std::string_view what);
+  // Moves refused because no number was left for them.
+  void MovesPastLast(int64_t n);
   // Characters that became "?" on the way into code page 949.
   void Replaced(int64_t characters);
   // What the board refused of a Data string.

@@ -7,6 +7,7 @@
 #include "text/Cp949.h"
 #include "text/GenUtils.h"
 #include "formats/SgfReader.h"
+#include "platform/TextDecoder.h"
 
 namespace pel {
 
@@ -21,7 +22,7 @@ constexpr uint32_t Id(std::string_view name) {
 constexpr std::string_view kBlackKey = "\xC8\xE6";  // "흑"
 constexpr std::string_view kWhiteKey = "\xB9\xE9";  // "백"
 
-enum class TCharset : uint8_t { Cp949, Utf8, Other };
+enum class TCharset : uint8_t { Cp949, Utf8, Latin1, Other };
 
 // Double-byte charsets whose second bytes may be "\" or "]": a value must be
 // scanned a character at a time or it ends inside a character.
@@ -37,6 +38,14 @@ std::string Normalized(std::string_view name) {
 }
 
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// A short value as a message may quote it: printable ASCII only.
+std::string Printable(std::string_view raw) {
+  std::string out;
+  for (char c : TrimView(raw).substr(0, 16))
+    if (c >= 32 && c < 127) out.push_back(c);
+  return out;
+}
 
 // "a".."z" are 1..26, "A".."Z" 27..52; 0 for anything else.
 int32_t Coord(char c) {
@@ -54,7 +63,24 @@ size_t SkipLineBreak(std::string_view s, size_t i) {
   return i;
 }
 
-std::string Utf16ToCp949(std::span<const uint8_t> bytes, bool bigEndian) {
+// Every byte valid UTF-8, and at least one character beyond ASCII.
+bool LooksLikeUtf8(std::string_view text) {
+  bool wide = false;
+  size_t pos = 0;
+  while (pos < text.size()) {
+    const size_t at = pos;
+    if (static_cast<uint8_t>(text[pos]) < 0x80) {
+      ++pos;
+      continue;
+    }
+    if (Utf8DecodeNext(text, pos) == kReplacementChar && !(pos - at == 3 && text.substr(at, 3) == "\xEF\xBF\xBD"))
+      return false;
+    wide = true;
+  }
+  return wide;
+}
+
+std::string Utf16ToCp949(std::span<const uint8_t> bytes, bool bigEndian, int64_t& lost) {
   std::u32string text;
   text.reserve(bytes.size() / 2);
   auto unit = [&](size_t i) -> char32_t {
@@ -74,13 +100,13 @@ std::string Utf16ToCp949(std::span<const uint8_t> bytes, bool bigEndian) {
     if (c >= 0xD800 && c <= 0xDFFF) c = kReplacementChar;
     text.push_back(c);
   }
-  return Utf32ToCp949(text);
+  return Utf32ToCp949(text, lost);
 }
 
 class TSgfParser {
  public:
   TSgfParser(std::string_view text, TCharset charset, bool charsetFixed, TSgfGame& game)
-      : s_(text), charset_(charset), charsetFixed_(charsetFixed), g_(game) {}
+      : s_(text), charset_(charset), detected_(charset), charsetFixed_(charsetFixed), g_(game) {}
 
   void Run() {
     // Whatever stands before the first "(" belongs to no game.
@@ -91,7 +117,8 @@ class TSgfParser {
     // "(", and the first ")" ends it.
     int64_t depth = 1;
     while (!stop_) {
-      if (p_ >= s_.size()) {  // a missing final ")"
+      if (p_ >= s_.size()) {  // a missing final ")": the file was cut off
+        g_.CutOff = true;
         EndNode();
         return;
       }
@@ -120,7 +147,7 @@ class TSgfParser {
       }
     }
     if (stop_) return;
-    SkipTree(depth);
+    SkipTree(depth, true);
     CountOtherGames();
   }
 
@@ -134,11 +161,14 @@ class TSgfParser {
   std::string_view s_;
   size_t p_ = 0;
   TCharset charset_;
+  TCharset detected_;    // what the bytes look like, for a CA nothing can decode
+  std::string charsetName_;  // the CA value, for the platform's decoder
   bool charsetFixed_;
   TDbcs dbcs_ = TDbcs::None;
   TSgfGame& g_;
   bool stop_ = false;
 
+  const char* cutValue_ = nullptr;  // where the value the file ends in starts
   bool inNode_ = false;
   size_t nodes_ = 0;
   bool movesStarted_ = false;
@@ -181,7 +211,13 @@ class TSgfParser {
     }
     p_ = std::min(p_, s_.size());
     const std::string_view value = s_.substr(start, p_ - start);
-    if (p_ < s_.size()) ++p_;
+    if (p_ < s_.size()) {
+      ++p_;
+    } else {
+      // No "]": the file ends inside this value.
+      g_.CutOff = true;
+      cutValue_ = value.data();
+    }
     return value;
   }
   void SkipValue() { ScanValue(); }
@@ -226,15 +262,31 @@ class TSgfParser {
     dbcs_ = TDbcs::None;
     if (name == "UTF8") {
       charset_ = TCharset::Utf8;
-    } else if (name.empty() || name == "EUCKR" || name == "KSC56011987" || name == "KSC5601" || name == "CP949" ||
+    } else if (name.empty()) {
+      charset_ = detected_;
+    } else if (name == "EUCKR" || name == "KSC56011987" || name == "KSC5601" || name == "CP949" ||
                name == "MS949" || name == "UHC" || name == "WINDOWS949") {
       charset_ = TCharset::Cp949;
+    } else if (name == "ISO88591" || name == "LATIN1" || name == "L1" || name == "ISOLATIN1" || name == "CP819" ||
+               name == "ISOIR100") {
+      charset_ = TCharset::Latin1;
     } else {
       charset_ = TCharset::Other;
+      charsetName_ = std::string(TrimView(rawName));
       if (name == "SHIFTJIS" || name == "SJIS" || name == "CP932" || name == "MS932" || name == "WINDOWS31J")
         dbcs_ = TDbcs::ShiftJis;
-      else if (name == "BIG5" || name == "CP950" || name == "GBK" || name == "CP936" || name == "GB18030")
+      else if (name == "BIG5" || name == "CP950" || name == "GBK" || name == "CP936" || name == "GB18030" ||
+               name == "GB2312" || name == "EUCCN" || name == "BIG5HKSCS")
         dbcs_ = TDbcs::Wide;
+      // A charset the platform cannot decode either: the text is read as the
+      // bytes look, and the report names the charset.
+      std::string probe;
+      ITextDecoder* decoder = DefaultTextDecoder();
+      if (!decoder || !decoder->DecodeToUtf8(charsetName_, {}, probe)) {
+        for (char c : charsetName_.substr(0, 32))
+          if (c > ' ' && c < 127) g_.UnknownCharset.push_back(c);
+        charset_ = detected_;
+      }
     }
   }
 
@@ -264,7 +316,23 @@ class TSgfParser {
     return Convert(out);
   }
   std::string Convert(std::string_view bytes) const {
-    return charset_ == TCharset::Utf8 ? Utf8ToCp949(bytes) : std::string(bytes);
+    switch (charset_) {
+      case TCharset::Cp949: break;
+      case TCharset::Utf8: return Utf8ToCp949(bytes, g_.Replaced);
+      case TCharset::Latin1: {
+        std::u32string text;
+        text.reserve(bytes.size());
+        for (char c : bytes) text.push_back(static_cast<uint8_t>(c));
+        return Utf32ToCp949(text, g_.Replaced);
+      }
+      case TCharset::Other: {
+        std::string utf8;
+        if (ITextDecoder* decoder = DefaultTextDecoder(); decoder && decoder->DecodeToUtf8(charsetName_, bytes, utf8))
+          return Utf8ToCp949(utf8, g_.Replaced);
+        break;
+      }
+    }
+    return std::string(bytes);
   }
 
   std::string_view Value(const TProp& prop, size_t i = 0) const {
@@ -281,21 +349,26 @@ class TSgfParser {
   }
 
   void EndRoot() {
-    const TProp* last[9] = {};
-    static constexpr uint32_t kInfo[9] = {Id("EV"), Id("RO"), Id("PB"), Id("BR"), Id("PW"),
-                                          Id("WR"), Id("DT"), Id("PC"), Id("RE")};
+    // TE and RD name the event and the date in some Korean exports: they
+    // stand in for EV and DT when those are missing.
+    const TProp* last[11] = {};
+    static constexpr uint32_t kInfo[11] = {Id("EV"), Id("RO"), Id("PB"), Id("BR"), Id("PW"), Id("WR"),
+                                           Id("DT"), Id("PC"), Id("RE"), Id("TE"), Id("RD")};
     std::string* const fields[9] = {&g_.Event, &g_.Round, &g_.Black, &g_.BlackRank, &g_.White,
                                     &g_.WhiteRank, &g_.Date, &g_.Place, &g_.Result};
     const TProp* size = nullptr;
     for (const TProp& prop : props_) {
       if (prop.Id == Id("SZ")) size = &prop;
-      for (size_t k = 0; k < 9; ++k)
+      else if (prop.Id == Id("KM")) g_.Komi = Printable(Value(prop));
+      else if (prop.Id == Id("HA")) g_.Handicap = Printable(Value(prop));
+      for (size_t k = 0; k < 11; ++k)
         if (prop.Id == kInfo[k]) last[k] = &prop;  // a later value replaces an earlier one
     }
+    if (!last[0]) last[0] = last[9];
+    if (!last[6]) last[6] = last[10];
     if (size && !ReadSize(Value(*size))) {
       g_.SizeRefused = true;
-      for (char c : Value(*size).substr(0, 16))
-        if (c >= 32 && c < 127) g_.SizeText.push_back(c);
+      g_.SizeText = Printable(Value(*size));
       stop_ = true;
       return;
     }
@@ -403,17 +476,28 @@ class TSgfParser {
       switch (prop.Id) {
         case Id("B"):
         case Id("W"): {
-          movesStarted_ = true;
+          // A value the file ends in is a move only when it names a point
+          // whole: cut off, it is neither a pass nor a move off the board.
           TSgfMove m;
           m.Colour = prop.Id == Id("B") ? stBlack : stWhite;
-          if (MovePoint(Value(prop), m.X, m.Y)) g_.Moves.push_back(m);
+          const bool valid = MovePoint(Value(prop), m.X, m.Y);
+          if (cutValue_ && Value(prop).data() == cutValue_ && (!valid || m.X == 0)) break;
+          movesStarted_ = true;
+          if (valid) g_.Moves.push_back(m);
           else ++g_.OffBoard;
           break;
         }
         case Id("MN"): {
           int32_t n = 0;
           // The numbers the board can give; others are told, not wrapped.
-          if (setupNode && TryIntegerText(TrimView(Value(prop)), n) && ZBadukTable::InOrderRange(n)) g_.FirstNumber = n;
+          if (!setupNode) break;
+          if (TryIntegerText(TrimView(Value(prop)), n) && ZBadukTable::InOrderRange(n)) {
+            g_.FirstNumber = n;
+            g_.FirstNumberText.clear();
+          } else {
+            g_.FirstNumber = 0;
+            g_.FirstNumberText = Printable(Value(prop));
+          }
           break;
         }
         case Id("AB"):
@@ -430,7 +514,10 @@ class TSgfParser {
       }
     }
     // MN counts only on the first move.
-    if (setupNode && !movesStarted_) g_.FirstNumber = 0;
+    if (setupNode && !movesStarted_) {
+      g_.FirstNumber = 0;
+      g_.FirstNumberText.clear();
+    }
     if (!commented) return;
     const size_t after = movesStarted_ ? g_.Moves.size() : 0;
     for (const TProp& prop : props_)
@@ -486,19 +573,25 @@ class TSgfParser {
     }
   }
 
-  // From inside the first game's main line to the ")" that closes the game.
-  void SkipTree(int64_t depth) {
+  // From inside a game to the ")" that closes it; the variations passed on
+  // the way are counted for the first game.
+  void SkipTree(int64_t depth, bool countVariations) {
     while (depth > 0 && p_ < s_.size()) {
       const char c = s_[p_];
       if (c == '[') {
         SkipValue();
         continue;
       }
-      if (c == '(') ++depth;
-      else if (c == ')') --depth;
       p_ += CharWidth();
       p_ = std::min(p_, s_.size());
+      if (c == '(') {
+        ++depth;
+        if (countVariations && StartsNode()) ++g_.Variations;
+      } else if (c == ')') {
+        --depth;
+      }
     }
+    if (depth > 0) g_.CutOff = true;
   }
 
   // Behind a "(": a ";" or a property, so a game and not just brackets.
@@ -522,7 +615,7 @@ class TSgfParser {
       p_ = std::min(p_ + CharWidth(), s_.size());
       if (c != '(') continue;
       if (StartsNode()) ++g_.OtherGames;
-      SkipTree(1);
+      SkipTree(1, false);
     }
   }
 };
@@ -557,7 +650,7 @@ TSgfGame ParseSgf(std::span<const uint8_t> bytes) {
   if (le || be) {
     // UTF-16, with its mark or recognised by the zero bytes of its ASCII.
     const size_t skip = (bytes[0] == 0xFF && bytes[1] == 0xFE) || (bytes[0] == 0xFE && bytes[1] == 0xFF) ? 2 : 0;
-    decoded = Utf16ToCp949(bytes.subspan(skip), be);
+    decoded = Utf16ToCp949(bytes.subspan(skip), be, game.Replaced);
     text = decoded;
     fixed = true;
   } else if (bytes.size() >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF) {
@@ -567,6 +660,10 @@ TSgfGame ParseSgf(std::span<const uint8_t> bytes) {
   }
   // A 0 byte ends the text.
   text = text.substr(0, text.find('\0'));
+  // Without a mark or a CA, text that is valid UTF-8 with characters beyond
+  // ASCII is UTF-8 (many servers write it so): as code page 949 it would be
+  // nonsense, while code page 949 text is hardly ever valid UTF-8.
+  if (!fixed && LooksLikeUtf8(text)) charset = TCharset::Utf8;
   TSgfParser(text, charset, fixed, game).Run();
   return game;
 }

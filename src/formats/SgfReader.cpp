@@ -111,12 +111,21 @@ bool ReadSgfData(ZBadukTable& table, std::span<const uint8_t> bytes, TRecordLoad
   load.HasComment = true;
 
   TLoadReport report;
+  if (game.CutOff) report.CutOff();
   const std::string pieces = Utf8ToCp949("개");
   report.Skipped(Utf8ToCp949("첫 수 다음의 배치 "), game.LaterSetup, Utf8ToCp949("곳"));
   report.Skipped(Utf8ToCp949("판 밖의 수와 돌 "), game.OffBoard, pieces);
   report.Skipped(Utf8ToCp949("규칙상 둘 수 없는 수 "), refused, pieces);
-  report.Skipped(Utf8ToCp949(std::to_string(kLastMoveNo) + "번째 수 다음의 수 "), tooMany, pieces);
+  report.MovesPastLast(tooMany);
+  report.Skipped(Utf8ToCp949("본 줄기 밖의 변화도 "), game.Variations, pieces);
   report.Skipped(Utf8ToCp949("파일 안의 다른 대국 "), game.OtherGames, pieces);
+  // The board has no place for these; the information is lost, the game is not.
+  if (!game.Komi.empty()) report.Skipped(Utf8ToCp949("덤(KM[" + game.Komi + "])"));
+  if (!game.Handicap.empty()) report.Skipped(Utf8ToCp949("접바둑 치석 수(HA[" + game.Handicap + "])"));
+  if (!game.FirstNumberText.empty()) report.Skipped(Utf8ToCp949("범위 밖의 시작 수순(MN[" + game.FirstNumberText + "])"));
+  if (!game.UnknownCharset.empty())
+    report.Skipped(Utf8ToCp949("문자 집합 " + game.UnknownCharset + "(그대로 읽었습니다)"));
+  report.Replaced(game.Replaced);
   report.Show(table.UiServices());
   return true;
 }

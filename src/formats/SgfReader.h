@@ -52,6 +52,15 @@ struct TSgfGame {
   int64_t LaterSetup = 0;  // AB, AW, AE points after the first move
   int64_t OffBoard = 0;    // moves and setup stones off the board
   int64_t OtherGames = 0;  // further games of the collection
+  int64_t Variations = 0;  // variations beside the main line
+  std::string Komi;        // KM and HA of the root, printable ASCII: the board has no place for them
+  std::string Handicap;
+  std::string FirstNumberText;  // an MN of the first move outside the move numbers, printable ASCII
+  bool CutOff = false;     // the text ends inside a value or before the game's last ")"
+  // Text: characters that became "?" in code page 949, and a CA the
+  // platform cannot decode (printable ASCII; its text was read as it is).
+  int64_t Replaced = 0;
+  std::string UnknownCharset;
 
   TSgfSetupPoint& SetupAt(int32_t x, int32_t y) { return Setup[static_cast<size_t>((y - 1) * 19 + x - 1)]; }
   const TSgfSetupPoint& SetupAt(int32_t x, int32_t y) const {
@@ -63,7 +72,10 @@ struct TSgfGame {
 };
 
 // The file's bytes: a byte-order mark or the zero bytes of UTF-16 choose the
-// encoding, otherwise the root's CA does; text comes out in code page 949.
+// encoding, otherwise the root's CA does, and without one text that is valid
+// UTF-8 with characters beyond ASCII is UTF-8, any other code page 949.
+// Charsets other than those and ISO-8859-1 are decoded by the platform's
+// decoder (DefaultTextDecoder). Text comes out in code page 949.
 TSgfGame ParseSgf(std::span<const uint8_t> bytes);
 TSgfGame ParseSgf(std::string_view text);
 

@@ -92,33 +92,47 @@ std::string Cp949ToUtf8(std::string_view bytes) {
 
 namespace {
 
-void AppendCp949(std::string& out, char32_t c) {
+// False when the character became "?".
+bool AppendCp949(std::string& out, char32_t c) {
   uint16_t code = UnicodeToCp949(c);
   if (code == 0 && c != 0) {
     out.push_back('?');
-  } else if (code < 0x80) {
+    return false;
+  }
+  if (code < 0x80) {
     out.push_back(static_cast<char>(code));
   } else {
     out.push_back(static_cast<char>(code >> 8));
     out.push_back(static_cast<char>(code & 0xFF));
   }
+  return true;
 }
 
 }  // namespace
 
-std::string Utf32ToCp949(std::u32string_view text) {
+std::string Utf32ToCp949(std::u32string_view text, int64_t& lost) {
   std::string out;
   out.reserve(text.size() * 2);
-  for (char32_t c : text) AppendCp949(out, c);
+  for (char32_t c : text) lost += AppendCp949(out, c) ? 0 : 1;
   return out;
 }
 
-std::string Utf8ToCp949(std::string_view utf8) {
+std::string Utf8ToCp949(std::string_view utf8, int64_t& lost) {
   std::string out;
   out.reserve(utf8.size());
   size_t pos = 0;
-  while (pos < utf8.size()) AppendCp949(out, Utf8DecodeNext(utf8, pos));
+  while (pos < utf8.size()) lost += AppendCp949(out, Utf8DecodeNext(utf8, pos)) ? 0 : 1;
   return out;
+}
+
+std::string Utf32ToCp949(std::u32string_view text) {
+  int64_t lost = 0;
+  return Utf32ToCp949(text, lost);
+}
+
+std::string Utf8ToCp949(std::string_view utf8) {
+  int64_t lost = 0;
+  return Utf8ToCp949(utf8, lost);
 }
 
 char32_t Utf8DecodeNext(std::string_view text, size_t& pos) {

@@ -34,6 +34,9 @@ std::string Cp949ToUtf8(std::string_view bytes);
 // Characters without a CP949 form (and malformed UTF-8) become "?".
 std::string Utf32ToCp949(std::u32string_view text);
 std::string Utf8ToCp949(std::string_view utf8);
+// The same, adding the number of characters that became "?" to lost.
+std::string Utf32ToCp949(std::u32string_view text, int64_t& lost);
+std::string Utf8ToCp949(std::string_view utf8, int64_t& lost);
 
 #ifdef PELMORAT_CP949_TABLE_AT_RUN_TIME
 // A build without the embedded table: the host fills the double-byte table

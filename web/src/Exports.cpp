@@ -17,12 +17,14 @@
 #include "WebControl.h"
 #include "WebGlyphs.h"
 #include "WebServices.h"
+#include "WebTextDecoder.h"
 #include "board/BadukStone.h"
 #include "board/BadukTable.h"
 #include "text/Cp949.h"
 #include "forms/BoardControl.h"
 #include "forms/DescribedForm.h"
 #include "widgets/FormControls.h"
+#include "platform/TextDecoder.h"
 #include "resources/EmbeddedMedia.h"
 
 using namespace pel;
@@ -32,6 +34,7 @@ namespace {
 
 WebUi gUi;
 WebSound gSound;
+WebTextDecoder gTextDecoder;
 WebGlyphs gGlyphs;
 std::map<int32_t, std::unique_ptr<WebControl>> gControls;
 std::map<std::string, std::u16string> gParams;
@@ -97,6 +100,7 @@ EMSCRIPTEN_KEEPALIVE void pel_init(int32_t ratio) {
   SetDefaultGlyphs(&gGlyphs);
   SetDefaultSound(&gSound);
   SetDefaultUiServices(&gUi);
+  SetDefaultTextDecoder(&gTextDecoder);
 }
 
 // The ornament as the page's browser decoded it (before the first board),

@@ -38,6 +38,12 @@ int32_t pel_js_take_file(uint8_t* bytes, char* name, int32_t nameCapacity);
 void pel_js_event(int32_t control, int32_t dispId, int32_t* key);
 
 void pel_js_sound(const uint8_t* wave, int32_t len);
+
+// Text of another charset (label as the page's TextDecoder takes it) as
+// UTF-8 into out when it fits `capacity`: returns the bytes it takes, or -1
+// when the browser knows no such charset.
+int32_t pel_js_decode_text(const char* label, int32_t labelLen, const char* bytes, int32_t len, char* out,
+                           int32_t capacity);
 void pel_js_timer(int32_t id, int32_t interval, int32_t enabled);
 
 // Fonts through the browser's canvas: metrics = ascent, descent, average width.

@@ -54,6 +54,21 @@ mergeInto(LibraryManager.library, {
   pel_js_take_file: function (bytes, name, capacity) { return Module['host']['takeFile'](bytes, name, capacity); },
   pel_js_event: function (control, dispId, key) { Module['host']['event'](control, dispId, key); },
   pel_js_sound: function (wave, len) { Module['host']['sound'](wave, len); },
+  // Other charsets (an SGF file's CA) through the browser's own decoder: the
+  // text as UTF-8 into out when it fits, and the bytes it takes; -1 for a
+  // label the browser does not know.
+  pel_js_decode_text__deps: ['$UTF8ToString'],
+  pel_js_decode_text: function (label, labelLen, bytes, len, out, capacity) {
+    var decoder;
+    try {
+      decoder = new TextDecoder(UTF8ToString(label, labelLen));
+    } catch (e) {
+      return -1;
+    }
+    var utf8 = new TextEncoder().encode(decoder.decode(HEAPU8.subarray(bytes, bytes + len)));
+    if (utf8.length <= capacity) HEAPU8.set(utf8, out);
+    return utf8.length;
+  },
   pel_js_timer: function (id, interval, enabled) { Module['host']['timer'](id, interval, enabled); },
   pel_js_font_metrics: function (name, len, height, width, metrics) {
     Module['host']['fontMetrics'](name, len, height, width, metrics);
