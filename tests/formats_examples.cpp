@@ -85,12 +85,7 @@ TEST(ExamplesTest, DiagramsShowTheFirstHundredMoves) {
 TEST(ExamplesTest, EveryKindLoadsQuietlyAndCarriesItsInformation) {
   for (const char* name : {"hanbit.sgf", "hanbit.bdl", "hanbit.bdw", "hanbit.bdt", "hanbit.bdt.eps", "hanbit.b01",
                            "hanbit.b02", "chungram.mgt", "chungram.bdx"}) {
-    // The komi of the SGF files is all the board has no place for.
-    const std::vector<std::string> told =
-        RecordKindOf(name) == TRecordKind::rkSgf
-            ? std::vector<std::string>{"기보의 일부를 읽지 않았습니다: 덤(KM[6.5])."}
-            : std::vector<std::string>{};
-    EXPECT_EQ(LoadExample(name).boxes, told) << name;
+    EXPECT_EQ(LoadExample(name).boxes, std::vector<std::string>{}) << name;
     if (RecordKindOf(name) == TRecordKind::rkSgf) continue;
     const std::string title = ReadProfileString(Example(name), "INFORMATION", Utf8ToCp949("기전명"));
     EXPECT_NE(title, "") << name;

@@ -185,7 +185,6 @@ const TScriptCase kScripts[] = {
 
     {"opening record files, with and without Info strings, and one that is missing",
      "open \"examples/hanbit.sgf\"\n"
-     "press OK\n"
      "get Info\n"
      "read Table\n"
      "read TabInfo\n"
@@ -198,9 +197,7 @@ const TScriptCase kScripts[] = {
      "press Cancel\n"
      "key Ctrl+O\n"
      "open \"examples/chungram.mgt\"\n"
-     "press OK\n"
      "get Info\n",
-     "box \"정보\" \"기보의 일부를 읽지 않았습니다: 덤(KM[6.5]).\"\n"
      "Info = \";제12회 한빛배 바둑왕전;결승 3번기 제1국;박서진 9단;;이도현 7단;;178;2026-03-14;서울 한국기원;흑 불계승;\"\n"
      "Table {\"visible\":true,\"enabled\":true,\"left\":0,\"top\":27,\"width\":273,\"height\":323,\"OrderNo\":1,"
      "\"OrderNum\":178,\"StartOrderNo\":1,\"InputMode\":\"modeView\",\"ShowOrderNo\":false,\"ShowRuller\":true,"
@@ -212,7 +209,6 @@ const TScriptCase kScripts[] = {
      "box \"오류\" \"파일을 열 수 없습니다: /nonexistent/x.sgf\"\n"
      "FrmTavolinMain {\"visible\":true,\"enabled\":true,\"caption\":\"/nonexistent/x.sgf\",\"left\":0,\"top\":0,"
      "\"width\":474,\"height\":350}\n"
-     "box \"정보\" \"기보의 일부를 읽지 않았습니다: 덤(KM[6.5]).\"\n"
      "Info = \";제5회 청람배 신예최강전;준결승;최유나 5단;;정민호 6단;;160;2025-11-02;부산 해운대;백 시간승;\"\n"},
 
     {"replay windows: a copy each, the newest chosen by default, closed and freed",

@@ -121,10 +121,12 @@ def write(name, data):
 def sgf_text(info, moves, roman=None):
     """Properties stand on the first line: the reader does not see a property
     that begins a new line. With roman names, PB and PW hold those and the
-    Korean name lines below them give the names the board shows."""
+    Korean name lines below them give the names the board shows. No KM: the
+    board has no place for a komi, and a reader tells the user of every one it
+    drops, where a sample should open without a word."""
     black, white = roman or (info["흑번"], info["백번"])
     date = info["대국일"].replace("/", "-")
-    head = (f"(;GM[1]FF[4]CA[CP949]SZ[19]KM[6.5]EV[{info['기전명']}]RO[{info['단계']}]"
+    head = (f"(;GM[1]FF[4]CA[CP949]SZ[19]EV[{info['기전명']}]RO[{info['단계']}]"
             f"PB[{black}]BR[{info['흑기력']}]PW[{white}]WR[{info['백기력']}]DT[{date}]"
             f"PC[{info['대국장소']}]RE[{info['대국결과']}]\r\n")
     if roman:

@@ -219,9 +219,9 @@ class TestEditor : public QObject {
     QVERIFY(!panel->isVisible());
     Click("ToolButton1");
     QVERIFY(panel->isVisible());
-    // Where the model places it: wider than the editor at its start size, so
-    // at its left edge; centred from top to bottom.
-    QCOMPARE(panel->x(), 0);
+    // Where the model places it: centred, so wider than the editor at its
+    // start size it begins left of the editor's edge.
+    QCOMPARE(panel->x(), (474 - 550) / 2);
     QCOMPARE(panel->y(), (350 - 317) / 2);
     QCOMPARE(panel->size(), QSize(550, 317));
     QTest::mouseClick(window_->EditorView().WidgetNamed("BtnCloseHelp"), Qt::LeftButton);
