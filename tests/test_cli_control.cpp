@@ -211,6 +211,42 @@ const TScriptCase kScripts[] = {
      "\"width\":474,\"height\":350}\n"
      "Info = \";제5회 청람배 신예최강전;준결승;최유나 5단;;정민호 6단;;160;2025-11-02;부산 해운대;백 시간승;\"\n"},
 
+    {"a disabled control takes no pointer or key input",
+     "put Data \"O1=B,4,4;O2=W,16,16;\"\n"
+     "put Enabled 0\n"
+     "click 116 141\n"
+     "key Ctrl+Up\n"
+     "key Ctrl+Delete\n"
+     "get Data\n"
+     "put Enabled -1\n"
+     "key Ctrl+Up\n"
+     "read EditOrderNo\n"
+     "click 116 141\n"
+     "click 116 141\n"
+     "get Data\n",
+     "Data = \"P=B,1;V=1,1,20,20;O1=B,4,4;O2=W,16,16;\"\n"
+     "EditOrderNo {\"visible\":true,\"enabled\":true,\"text\":\"1\",\"left\":44,\"top\":164,\"width\":35,\"height\":21}\n"
+     "Data = \"P=B,1;V=1,1,20,20;O1=B,4,4;O2=W,16,16;O3=B,9,9;\"\n"},
+
+    {"the Data property: numbers outside their range are refused and told, never wrapped",
+     "put Data \"P=B,1;O1=B,4,4;P=B,-2000000000;\"\n"
+     "press OK\n"
+     "read ComboOrderNo\n"
+     "put Data \"P=B,50;O50=B,4,4;\"\n"
+     "action GoBack\n"
+     "action GoBack\n"
+     "action GoBack\n"
+     "read Table\n"
+     "click 116 141\n"
+     "get Data\n",
+     "box \"정보\" \"기보의 일부를 읽지 않았습니다: 범위(1~32767) 밖이거나 첫 수 뒤에 있는 시작 수순 1개.\"\n"
+     "ComboOrderNo {\"visible\":true,\"enabled\":true,\"text\":\"1\",\"items\":[\"1\"],\"itemIndex\":-1,\"left\":69,"
+     "\"top\":0,\"width\":52,\"height\":21}\n"
+     "Table {\"visible\":true,\"enabled\":true,\"left\":0,\"top\":27,\"width\":273,\"height\":323,\"OrderNo\":49,"
+     "\"OrderNum\":49,\"StartOrderNo\":50,\"InputMode\":\"modeEdit\",\"ShowOrderNo\":true,\"ShowRuller\":true,"
+     "\"SoundEnabled\":true,\"ViewRect\":[1,1,20,20]}\n"
+     "Data = \"P=B,50;V=1,1,20,20;O50=B,9,9;\"\n"},
+
     {"replay windows: a copy each, the newest chosen by default, closed and freed",
      "put Data \"O1=B,4,4;O2=W,16,16;O3=B,16,4;\"\n"
      "action FileUserBoard\n"

@@ -162,3 +162,28 @@ TEST(CliConvert, ATerminalSeesTheProgress) {
 }
 
 }  // namespace
+
+// Everything a file's target lost, said once for that file: what the reader
+// could not put on the board and what the target format cannot hold; the
+// game information as the file held it (the editor shows it so too).
+TEST(CliConvert, OneLineAFileNamesWhatTheTargetLost) {
+  pel::test::TTempDir dir;
+  const std::string sgf = dir.Write("lost.sgf", "(;SZ[19]KM[6.5]HA[2]PB[Kim]C[note];B[pd](;W[dp])(;W[dd]))");
+  const std::string bdw = dir.Write("timed.bdw",
+                                    "P=B,1;O1=B,4,4,10;O2=W,16,16,20;\r\n[INFORMATION]\r\n"
+                                    "\xC3\xD1\xBC\xF6=211\r\n\xB4\xEB\xB1\xB9\xB0\xE1\xB0\xFA=W+R\r\n");  // 총수, 대국결과
+  TCliRun r = RunTavolin({"convert", sgf, "--to", "bdw", "-o", dir.Path("lost.bdw")});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "tavolin convert: " + sgf +
+                       ": 기보의 일부를 읽지 않았습니다: 본 줄기 밖의 변화도 1개, 덤(KM[6.5]), 접바둑 치석 수(HA[2]). "
+                       "BDW 파일에는 해설(내용)을 담을 수 없어 뺐습니다.\n");
+  r = RunTavolin({"convert", bdw, "-o", dir.Path("timed.sgf")});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "tavolin convert: " + bdw + ": SGF 파일에는 수마다 쓴 시간을 담을 수 없어 뺐습니다.\n");
+  // BDW to BDW keeps the count and the result as the file held them.
+  r = RunTavolin({"convert", bdw, "--to", "bdw", "-o", dir.Path("again.bdw")});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string again = pel::Cp949ToUtf8(ReadAll(dir.Path("again.bdw")));
+  EXPECT_NE(again.find("총수=211\r\n"), std::string::npos) << again;
+  EXPECT_NE(again.find("대국결과=W+R\r\n"), std::string::npos) << again;
+}

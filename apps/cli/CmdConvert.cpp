@@ -139,9 +139,15 @@ int RunConvert(const Args& args) {
       continue;
     }
     const TExportResult result = ExportRecordFile(input, options);
-    for (const std::string& note : result.Notes) {
+    // What the reader and the writer could not carry over: one line a file.
+    if (!result.Notes.empty()) {
+      std::string line;
+      for (const std::string& note : result.Notes) {
+        if (!line.empty()) line += ' ';
+        line += Cp949ToUtf8(note);
+      }
       progress.Wipe();
-      std::fprintf(stderr, "tavolin convert: %s: %s\n", input.c_str(), Cp949ToUtf8(note).c_str());
+      std::fprintf(stderr, "tavolin convert: %s: %s\n", EscapeControls(input).c_str(), EscapeControls(line).c_str());
     }
     if (!result.Ok) {
       fail(input, Cp949ToUtf8(result.Error));

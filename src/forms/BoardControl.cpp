@@ -59,7 +59,7 @@ void TBoardControl::SyncClientSize() {
 }
 
 void TBoardControl::MouseDown(TMouseButton button, int32_t x, int32_t y, TShiftState shift) {
-  if (!Enabled()) return;
+  if (!EnabledWithParents()) return;
   if (button == TMouseButton::mbLeft) {
     table_->MouseLeftDown(x, y, kKeyLeft | KeyState(shift));
   } else if (button == TMouseButton::mbRight) {
@@ -68,13 +68,13 @@ void TBoardControl::MouseDown(TMouseButton button, int32_t x, int32_t y, TShiftS
 }
 
 void TBoardControl::MouseUp(TMouseButton button, int32_t x, int32_t y, TShiftState shift) {
-  if (!Enabled()) return;
+  if (!EnabledWithParents()) return;
   // The right button acts on its press; only the left one has a release.
   if (button == TMouseButton::mbLeft) table_->MouseLeftUp(x, y, KeyState(shift));
 }
 
 void TBoardControl::MouseMove(int32_t x, int32_t y, TShiftState shift) {
-  if (!Enabled()) return;
+  if (!EnabledWithParents()) return;
   table_->MouseMove(x, y, KeyState(shift));
 }
 
@@ -89,7 +89,7 @@ void TBoardControl::LongPress(int32_t x, int32_t y) {
 }
 
 void TBoardControl::Swipe(int32_t steps) {
-  if (!Enabled() || steps == 0 || table_->InputMode() != modeView) return;
+  if (!EnabledWithParents() || steps == 0 || table_->InputMode() != modeView) return;
   table_->SetOrderNo(SaturatedSum(table_->OrderNo(), steps > 0 ? 1 : -1));
 }
 

@@ -269,6 +269,8 @@ TDescribedForm::TDescribedForm(const TFormDesc& desc) : desc_(desc) {
 }
 
 bool TDescribedForm::HandleKey(TShortCut chord) {
+  // A disabled form, or one inside a disabled control, takes no keys.
+  if (!EnabledWithParents()) return false;
   for (int i = 0; i < ComponentCount(); ++i) {
     auto* action = dynamic_cast<TAction*>(Components(i));
     if (action && action->ShortCut() == chord && action->Enabled()) {

@@ -45,6 +45,10 @@ TExportResult ExportEditor(TFrmTavolinMain& editor, const TExportOptions& option
   const std::string text = editor.Part<TMemo>("MemoText").Text();
   if (options.Format == TExportFormat::efSgf) {
     result.Bytes = WriteSgf(table, {editor.GetInfoString(), text}, options.Charset);
+    // The seconds of each move have no place in SGF.
+    bool timed = false;
+    for (const ZMoveRecord& r : table.MoveList()) timed = timed || (r.Kind == 0 && r.Seconds != 0);
+    if (timed) result.Notes.push_back(Utf8ToCp949("SGF 파일에는 수마다 쓴 시간을 담을 수 없어 뺐습니다."));
   } else {
     // The Data string shows the last move on its way out; the editor goes
     // back to the move it showed, silently.

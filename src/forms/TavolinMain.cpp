@@ -179,7 +179,7 @@ void TFrmTavolinMain::GoNextExecute() { Table().SetOrderNo(Table().OrderNo() + 1
 void TFrmTavolinMain::GoLastExecute() { Table().SetOrderNo(Table().OrderNum()); }
 
 void TFrmTavolinMain::GoBackExecute() {
-  if (!tableControl_->Enabled()) return;
+  if (!tableControl_->EnabledWithParents()) return;
   ZBadukTable& t = Table();
   if (t.OrderNo() < t.OrderNum()) {
     t.SetOrderNo(t.OrderNum());

@@ -165,6 +165,13 @@ bool TControl::CanFocus() const {
   return true;
 }
 
+bool TControl::EnabledWithParents() const {
+  for (const TControl* c = this; c; c = c->parent_) {
+    if (!c->enabled_) return false;
+  }
+  return true;
+}
+
 TForm* TControl::ParentForm() const {
   for (TControl* p = parent_; p; p = p->parent_) {
     if (auto* form = dynamic_cast<TForm*>(p)) return form;

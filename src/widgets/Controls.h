@@ -132,6 +132,9 @@ class TControl : public TComponent {
   bool Showing() const;
   // Shown and enabled, and so are its parents.
   bool CanFocus() const;
+  // Enabled, and so are its parents: a control inside a disabled one takes
+  // no pointer or key input.
+  bool EnabledWithParents() const;
   // The form along the parent chain, else along the owner chain.
   TForm* ParentForm() const;
   // Makes this the active control of its form.
