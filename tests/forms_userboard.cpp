@@ -66,6 +66,20 @@ TEST_F(ReplayWindow, NavigatesItsOwnBoardOnly) {
   EXPECT_EQ(editor->Table().OrderNum(), 120);
 }
 
+// Deleting more moves than the game holds leaves it before its first move,
+// with its start: the next move is that first move again.
+TEST_F(ReplayWindow, GoBackPastTheFirstMoveChangesNothing) {
+  editor->PutDataString("P=W,50;O50=W,4,4;");
+  TFrmUserBoard& w = Open();
+  for (int i = 0; i < 3; ++i) Press(w, "BtnGoBack");
+  EXPECT_EQ(w.Table().OrderNo(), 49);
+  EXPECT_EQ(w.Table().OrderNum(), 49);
+  EXPECT_EQ(w.Part<TComboBox>("ComboOrderNo").ItemCount(), 0);
+  ASSERT_NE(w.Table().PlayMove(9, 9, 0, true), nullptr);
+  EXPECT_EQ(w.Table().OrderNum(), 50);
+  EXPECT_EQ(w.Table().Stone(9, 9)->StoneType(), stWhite);
+}
+
 TEST_F(ReplayWindow, AutoPlayOnItsOwnTimer) {
   TFrmUserBoard& w = Open();
   w.Table().SetOrderNo(10);

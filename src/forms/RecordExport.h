@@ -34,8 +34,8 @@ struct TExportResult {
 TExportResult ExportRecordFile(const std::string& path, const TExportOptions& options);
 
 // The game an editor holds, as it is now, in the format of the options (their
-// option string is not applied). Always Ok; a note when the format cannot
-// hold the commentary and the memo has one.
+// option string is not applied). Always Ok; a note for what the format
+// cannot hold: the commentary in BDW, the seconds of the moves in SGF.
 TExportResult ExportEditor(TFrmTavolinMain& editor, const TExportOptions& options);
 
 }  // namespace pel

@@ -57,11 +57,10 @@ mergeInto(LibraryManager.library, {
   // Other charsets (an SGF file's CA) through the browser's own decoder: the
   // text as UTF-8 into out when it fits, and the bytes it takes; -1 for a
   // label the browser does not know.
-  pel_js_decode_text__deps: ['$UTF8ToString'],
   pel_js_decode_text: function (label, labelLen, bytes, len, out, capacity) {
     var decoder;
     try {
-      decoder = new TextDecoder(UTF8ToString(label, labelLen));
+      decoder = new TextDecoder(new TextDecoder().decode(HEAPU8.slice(label, label + labelLen)));
     } catch (e) {
       return -1;
     }
