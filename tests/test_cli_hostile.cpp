@@ -146,6 +146,33 @@ TEST(CliHostile, LostCharactersAreReportedOncePerRun) {
   EXPECT_NE(RunTavolin({"options", "BoardColor=$00FF00;\xc3\xa9"}).err.find("warning"), std::string::npos);
 }
 
+// One line a file for what code page 949 could not hold, whatever the text
+// came from: the file, --data, --info or --text.
+TEST(CliHostile, LostCharactersAreToldOnOneLineAFile) {
+  pel::test::TTempDir dir;
+  const std::string latin = dir.Write("latin.sgf", "(;CA[ISO-8859-1]SZ[19]PB[M\xfcller];B[pd])");
+  const std::string clean = dir.Write("clean.sgf", "(;SZ[19]PB[Kim];B[pd])");
+  const std::string info = ";;;M\xc3\xbcller;;;;;;;;;";  // ü
+  const std::string snowman = "\xe2\x98\x83";
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    std::vector<std::string> told;
+  } cases[] = {
+      {"the file", {"snippet", latin}, {"글자 1개를"}},
+      {"--info and --text", {"snippet", "--info", info, "--text", snowman, clean}, {"--info, --text: 2 characters"}},
+      {"the file and --info", {"snippet", "--info", info, latin}, {"글자 1개를", "--info: 1 character "}},
+      {"--data and --text", {"snippet", "--text", snowman, "--data", "O1=B,4,4;"}, {"--text: 1 character "}},
+  };
+  for (const auto& c : cases) {
+    const TCliRun r = RunTavolin(c.args);
+    EXPECT_EQ(Count(r.err, "\n"), 1u) << c.name << ": " << r.err;
+    for (const std::string& part : c.told) EXPECT_NE(r.err.find(part), std::string::npos) << c.name << ": " << r.err;
+  }
+  const TCliRun snippet = RunTavolin({"snippet", "--info", info, latin});
+  EXPECT_NE(snippet.out.find("M?ller"), std::string::npos) << snippet.out;
+}
+
 TEST(CliHostile, RenderWritesToStandardOutputWithDash) {
   pel::test::TTempDir dir;
   const TCliRun r = RunTavolin({"render", "--size", "100x90", "--data", "O1=B,4,4;", "-o", "-"});

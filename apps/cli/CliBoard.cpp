@@ -43,8 +43,8 @@ std::unique_ptr<ZBadukTable> MakeEditorBoard() {
   return board;
 }
 
-bool TakeDataString(ZBadukTable& board, const std::string& utf8) {
-  if (board.SetDataString(FromCommandLine(utf8))) return true;
+bool TakeDataString(ZBadukTable& board, const std::string& cp949) {
+  if (board.SetDataString(cp949)) return true;
   std::fprintf(stderr, "tavolin: the Data string holds no entry the board could take\n");
   return false;
 }
@@ -52,13 +52,13 @@ bool TakeDataString(ZBadukTable& board, const std::string& utf8) {
 bool LoadGame(ZBadukTable& board, const Args& args) {
   // A --move that is no number is a usage error before any work is done.
   if (args.Value("--move")) args.IntValue("--move", 0);
-  if (const std::string* options = args.Value("--options")) board.SetOptionString(FromCommandLine(*options));
+  if (const std::string* options = args.Value("--options")) board.SetOptionString(FromCommandLine(*options, "--options"));
   // The command line never makes a sound, whatever the options say.
   board.SetSoundEnabled(false);
 
   const std::string* data = args.Value("--data");
   if (data && !args.positionals.empty()) throw UsageError("give either --data or a record file, not both");
-  if (data) return TakeDataString(board, *data);
+  if (data) return TakeDataString(board, FromCommandLine(*data, "--data"));
   if (!args.positionals.empty()) {
     std::string info;
     return LoadRecordForCli(board, args.positionals[0], args.Has("--make-moves"), info);

@@ -20,9 +20,10 @@ std::unique_ptr<ZBadukTable> MakeEditorBoard();
 // the board could take (the same text fails the same way from either).
 bool LoadGame(ZBadukTable& board, const Args& args);
 
-// Puts a Data string (UTF-8) into the board; false, said on stderr, when it
-// held no entry the board could take, as a file with nothing readable fails.
-bool TakeDataString(ZBadukTable& board, const std::string& utf8);
+// Puts a Data string (code page 949, as FromCommandLine gives it) into the
+// board; false, said on stderr, when it held no entry the board could take,
+// as a file with nothing readable fails.
+bool TakeDataString(ZBadukTable& board, const std::string& cp949);
 
 // --move N, when given: the position after move N. N must lie between the
 // move before the game's first (StartOrderNo - 1) and its last (OrderNum);

@@ -27,6 +27,9 @@ int32_t TCliUi::MessageBox(std::string_view text, std::string_view, uint32_t fla
   // Lines as the terminal ends them; nothing else in the text acts on it.
   std::string lines = Cp949ToUtf8(text);
   for (size_t at = lines.find("\r\n"); at != std::string::npos; at = lines.find("\r\n", at)) lines.erase(at, 1);
+  // What the command line lost goes on the line of the file's own report: one line a file.
+  if ((flags & 0xF0) == mbIconInformation)
+    if (const std::string lost = TakeCommandLineLoss(); !lost.empty()) lines += ' ' + lost;
   std::fprintf(stderr, "tavolin: %s\n", EscapeControls(lines, "\n").c_str());
   if ((flags & 0xF0) == mbIconWarning || (flags & 0xF0) == mbIconError) failed = true;
   return idOK;

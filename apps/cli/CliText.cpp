@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 
 #include "text/Cp949.h"
@@ -10,23 +11,14 @@ namespace pel::cli {
 
 namespace {
 
-bool gLossReported = false;
+// Characters command-line text lost, and the options they came from.
+int64_t gLost = 0;
+std::string gLostFrom;
 
 void AppendHex(std::string& out, const char* prefix, unsigned value, int digits) {
   static const char kDigits[] = "0123456789abcdef";
   out += prefix;
   for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4) out += kDigits[(value >> shift) & 0xF];
-}
-
-// Whether converting the text to code page 949 turns anything into "?".
-bool LosesCharacters(std::string_view utf8) {
-  size_t pos = 0;
-  while (pos < utf8.size()) {
-    const char32_t c = Utf8DecodeNext(utf8, pos);
-    // Malformed UTF-8 decodes as U+FFFD, which the code page lacks as well.
-    if (c != 0 && UnicodeToCp949(c) == 0) return true;
-  }
-  return false;
 }
 
 }  // namespace
@@ -60,14 +52,25 @@ void WriteUserText(std::string_view utf8) {
   }
 }
 
-std::string FromCommandLine(std::string_view utf8) {
-  if (!gLossReported && LosesCharacters(utf8)) {
-    gLossReported = true;
-    std::fprintf(stderr,
-                 "tavolin: warning: text given on the command line holds characters that code page 949 "
-                 "cannot hold (or malformed UTF-8); they became '?'\n");
+std::string FromCommandLine(std::string_view utf8, std::string_view from) {
+  int64_t lost = 0;
+  std::string text = Utf8ToCp949(utf8, lost);
+  if (lost > 0) {
+    gLost += lost;
+    const std::string name = from.empty() ? std::string("text given on the command line") : std::string(from);
+    if (gLostFrom.find(name) == std::string::npos) gLostFrom += (gLostFrom.empty() ? "" : ", ") + name;
   }
-  return Utf8ToCp949(utf8);
+  return text;
+}
+
+std::string TakeCommandLineLoss() {
+  if (gLost == 0) return {};
+  std::string sentence = gLostFrom + ": " + std::to_string(gLost) +
+                         (gLost == 1 ? " character" : " characters") +
+                         " that code page 949 cannot hold (or malformed UTF-8) became '?'.";
+  gLost = 0;
+  gLostFrom.clear();
+  return sentence;
 }
 
 }  // namespace pel::cli

@@ -23,8 +23,14 @@ std::string EscapeControls(std::string_view utf8, std::string_view keep = {});
 void WriteUserText(std::string_view utf8);
 
 // Command-line text (UTF-8) in code page 949. Characters that the code page
-// cannot hold, and malformed UTF-8, become "?"; the first time that happens
-// in a run a warning goes to standard error.
-std::string FromCommandLine(std::string_view utf8);
+// cannot hold, and malformed UTF-8, become "?"; they are counted with the
+// name of the option they came from (e.g. "--info"), to be told once.
+std::string FromCommandLine(std::string_view utf8, std::string_view from = {});
+
+// What command-line text lost so far, as one sentence ("--info, --text: 2
+// characters that code page 949 cannot hold became '?'."), once: empty when
+// nothing was lost or it was taken before. A file's own report carries it on
+// its line; the run tells what is left at its end.
+std::string TakeCommandLineLoss();
 
 }  // namespace pel::cli

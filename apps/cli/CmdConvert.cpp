@@ -65,7 +65,7 @@ int RunConvert(const Args& args) {
   if (out && inputs.size() > 1) throw UsageError("-o writes one file; use -d DIR for several inputs");
 
   TExportOptions options;
-  if (const std::string* o = args.Value("--options")) options.OptionString = Utf8ToCp949(*o);
+  if (const std::string* o = args.Value("--options")) options.OptionString = FromCommandLine(*o, "--options");
   std::string to = args.Value("--to") ? Lower(*args.Value("--to")) : std::string();
   if (to.empty()) to = out && Lower(fs::path(*out).extension().string()) == ".bdw" ? "bdw" : "sgf";
   if (to != "sgf" && to != "bdw") throw UsageError("--to takes sgf or bdw, not '" + to + "'");

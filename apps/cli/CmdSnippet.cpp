@@ -1,10 +1,12 @@
 // tavolin snippet: the HTML snippet of a control holding a game (also the
 // heart of tavolin page).
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "CliBoard.h"
 #include "CliRecord.h"
+#include "CliText.h"
 #include "Commands.h"
 #include "control/TavolinImpl.h"
 #include "text/Cp949.h"
@@ -15,9 +17,9 @@ namespace pel::cli {
 
 namespace {
 
-// Puts a member from a plain text argument; false (reported) when it fails.
-bool PutText(TTavolin& control, std::string_view name, const std::string& utf8) {
-  const HRESULT hr = control.Put(name, TVariant::Bstr(Utf8ToWide(utf8)));
+// Puts a member from a text argument already in code page 949; false (reported) when it fails.
+bool PutText(TTavolin& control, std::string_view name, const std::string& cp949) {
+  const HRESULT hr = control.Put(name, TVariant::Bstr(Cp949ToWide(cp949)));
   if (hr >= 0) return true;
   std::fprintf(stderr, "tavolin: putting %.*s failed: hresult 0x%08X %s\n", static_cast<int>(name.size()),
                name.data(), static_cast<unsigned>(hr), WideToUtf8(control.ErrorInfo().Description).c_str());
@@ -34,18 +36,28 @@ bool MakeSnippet(const Args& args, std::string& snippet, int* boardSize) {
   if (!data && args.positionals.empty()) throw UsageError("no game given: use --data STRING or a record file");
 
   if (!data && !CheckReadable(args.positionals[0])) return false;
+  // Every text is converted before the game is opened, so that what it lost
+  // is told on the line of the file's own report.
+  auto fromArg = [&](const char* name) -> std::optional<std::string> {
+    if (const std::string* value = args.Value(name)) return FromCommandLine(*value, name);
+    return std::nullopt;
+  };
+  const std::optional<std::string> options = fromArg("--options");
+  const std::optional<std::string> dataText = fromArg("--data");
+  const std::optional<std::string> info = fromArg("--info");
+  const std::optional<std::string> text = fromArg("--text");
   // A Data string with nothing the board could take fails as such a file does.
-  if (data && !TakeDataString(*MakeEditorBoard(), *data)) return false;
+  if (dataText && !TakeDataString(*MakeEditorBoard(), *dataText)) return false;
+
   TCliUi ui;
   TTavolin control(&ui);
   control.SetBounds(0, 0, w, h);
-  if (const std::string* options = args.Value("--options"))
-    control.MainForm().Table().SetOptionString(Utf8ToCp949(*options));
+  if (options) control.MainForm().Table().SetOptionString(*options);
   bool ok = true;
-  if (data) ok = PutText(control, "Data", *data);
+  if (dataText) ok = PutText(control, "Data", *dataText);
   else ok = control.MainForm().OpenRecordFile(args.positionals[0]);
-  if (const std::string* info = args.Value("--info")) ok = PutText(control, "Info", *info) && ok;
-  if (const std::string* text = args.Value("--text")) ok = PutText(control, "Text", *text) && ok;
+  if (info) ok = PutText(control, "Info", *info) && ok;
+  if (text) ok = PutText(control, "Text", *text) && ok;
   if (!ok || ui.failed) return false;
 
   TVariant object;

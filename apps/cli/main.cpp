@@ -152,5 +152,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "tavolin %s: %s\n", name.c_str(), EscapeControls(e.what()).c_str());
     status = 1;
   }
-  return pel::FinishStandardOutput("tavolin " + name, status);
+  status = pel::FinishStandardOutput("tavolin " + name, status);
+  // Lost characters no file report has told yet.
+  if (const std::string lost = TakeCommandLineLoss(); !lost.empty())
+    std::fprintf(stderr, "tavolin: warning: %s\n", lost.c_str());
+  return status;
 }
