@@ -197,4 +197,20 @@ for (const waiting of ['jspi', 'asyncify']) describe(`the editor in a page (ques
     await part(page, 'BtnGoFirst').click();
     assert.equal((await board(page)).orderNo, 1);
   });
+
+  it('reads a record file in the charset it names through the browser\'s decoder, UTF-8 without one', async () => {
+    for (const [bytes, black] of [
+      [Buffer.from('(;SZ[19]PB[커제 9단];B[pd])'), '커제 9단 '],
+      [Buffer.from('(;CA[Shift_JIS]SZ[19]PB[\x93\xfa\x96\x7b];B[pd])', 'latin1'), '日本 '],
+      [Buffer.from('(;CA[Big5]SZ[19]PB[\xa5\xbb\xa4\xe9];B[dd])', 'latin1'), '本日 '],
+      [Buffer.from('(;CA[GB2312]SZ[19]PB[\xba\xc3];B[pd])', 'latin1'), '好 '],
+    ]) {  // the field shows the name and the rank (none here) after a blank
+      const chooser = page.waitForEvent('filechooser');
+      await part(page, 'BtnFileOpen').click();
+      await (await chooser).setFiles({ name: 'game.sgf', mimeType: 'application/octet-stream', buffer: bytes });
+      const edit = part(page, 'EditBlack');
+      for (let i = 0; i < 100 && (await edit.inputValue()) !== black; i++) await page.waitForTimeout(50);
+      assert.equal(await edit.inputValue(), black);
+    }
+  });
 });
