@@ -71,5 +71,19 @@ TEST_F(EditorExport, EditorStaysOnTheShownMoveWithoutASound) {
   }
 }
 
+// BDW keeps the information as the editor holds it: the result as the user
+// typed it (no sentence made of it) and the move count the file gave, which
+// is not the number of moves on the board.
+TEST_F(EditorExport, BdwKeepsTheResultAsTypedAndTheCountAsHeld) {
+  form.SetInfoString(K(";;;;;;;211;;;W+R;"));
+  TExportResult r = Export(TExportFormat::efBdw);
+  ASSERT_TRUE(r.Ok);
+  EXPECT_NE(r.Bytes.find(K("총수=211\r\n")), std::string::npos) << r.Bytes;
+  EXPECT_NE(r.Bytes.find(K("대국결과=W+R\r\n")), std::string::npos) << r.Bytes;
+  form.Part<TEdit>("EditResult").UserText(K("흑 3집반 승"));
+  r = Export(TExportFormat::efBdw);
+  EXPECT_NE(r.Bytes.find(K("대국결과=흑 3집반 승\r\n")), std::string::npos) << r.Bytes;
+}
+
 }  // namespace
 }  // namespace pel::test
