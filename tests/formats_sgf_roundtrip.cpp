@@ -109,6 +109,8 @@ TEST(SgfRoundTripTest, MadeUpGamesOfEveryShapeComeBack) {
       {19, 250, 0, false, false, 1, 0},   {19, 200, 5, true, false, 1, 0},   {19, 120, 0, true, true, 1, 9},
       {9, 160, 0, false, false, 1, 6},    {9, 90, 3, true, true, 57, 0},     {13, 150, 2, false, true, 200, 12},
       {15, 180, 0, true, false, 1, 30},   {19, 0, 9, true, true, 1, 0},
+      // Late starts: the range's end is the last move's number.
+      {19, 80, 0, false, true, 10000, 0}, {9, 68, 2, true, false, 32700, 7},
   };
   test::TTempDir dir;
   uint32_t seed = 100;
