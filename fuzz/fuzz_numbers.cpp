@@ -14,9 +14,9 @@
 #include <string>
 
 #include "board/BadukTable.h"
-#include "formats/GenUtils.h"
+#include "text/GenUtils.h"
 #include "forms/TavolinMain.h"
-#include "platform/FormControls.h"
+#include "widgets/FormControls.h"
 #include "platform/UiServices.h"
 
 namespace {
