@@ -32,3 +32,7 @@ shot dialog-save.png save-dialog examples/hanbit.sgf
 shot box-question.png question examples/hanbit.bdl
 shot box-information.png information examples/hanbit.bdl
 shot box-error.png error examples/hanbit.bdl
+shot editor-edit-menu.png edit-menu --move 120 examples/hanbit.bdl
+shot editor-view-menu.png view-menu --move 120 examples/hanbit.bdl
+shot box-unsaved.png unsaved-question examples/hanbit.bdl
+shot editor-2x.png editor --size 948x700 --move 150 examples/chungram.mgt

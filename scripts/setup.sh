@@ -14,6 +14,7 @@ packages=(
   chromium
   python3
   gnugo sgf2dg
+  desktop-file-utils librsvg2-bin
 )
 
 # nodejs may come with its own npm; Debian's nodejs needs the npm package.

@@ -65,4 +65,16 @@ TEST(Cli, UsageErrorsExitWithTwo) {
   EXPECT_EQ(help.status, 0);
   for (const char* word : {"data", "show", "options", "--options", "--move"})
     EXPECT_NE(help.out.find(word), std::string::npos) << word;
+  const TCliRun version = RunTavolin({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out.rfind("tavolin ", 0), 0u) << version.out;
+  // A command's help is its own usage, with the options the commands share.
+  for (const auto& args : std::vector<std::vector<std::string>>{{"render", "--help"}, {"help", "render"}}) {
+    const TCliRun one = RunTavolin(args);
+    EXPECT_EQ(one.status, 0) << args[0];
+    EXPECT_NE(one.out.find("tavolin render"), std::string::npos) << args[0];
+    EXPECT_NE(one.out.find("--options"), std::string::npos) << args[0];
+    EXPECT_EQ(one.out.find("tavolin convert"), std::string::npos) << args[0];
+  }
+  EXPECT_EQ(RunTavolin({"help", "bogus"}).status, 2);
 }

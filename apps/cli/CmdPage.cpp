@@ -10,6 +10,7 @@
 #include "CliText.h"
 #include "Commands.h"
 #include "NativeFiles.h"
+#include "WebFolders.h"
 #include "control/WebPage.h"
 #include "formats/RecordFile.h"
 
@@ -37,16 +38,16 @@ std::string Folder(const std::string& path) {
   return slash == std::string::npos ? std::string(".") : path.substr(0, slash == 0 ? 1 : slash);
 }
 
-// Where the web build put pelmorat.js and its wasm: --web, $PELMORAT_WEB_DIR,
-// or the web build of this source tree.
+// Where the web build put pelmorat.js and its wasm: --web, else the first
+// folder that holds pelmorat.js of those the program looks in.
 std::string WebFolder(const Args& args) {
   if (const std::string* dir = args.Value("--web")) return *dir;
-  if (const char* env = std::getenv("PELMORAT_WEB_DIR"); env && *env) return env;
-#ifdef PELMORAT_WEB_DIST
-  return PELMORAT_WEB_DIST;
-#else
-  return "build/web";
-#endif
+  const std::vector<std::string> folders = WebFolderCandidates(ProgramFolder());
+  for (const std::string& folder : folders) {
+    std::error_code error;
+    if (std::filesystem::is_regular_file(std::filesystem::path(folder) / "pelmorat.js", error)) return folder;
+  }
+  return folders.empty() ? std::string("build/web") : folders.front();
 }
 
 }  // namespace

@@ -71,19 +71,33 @@ const Command kCommands[] = {
      "    (pelmorat.js, pelmorat.wasm, pelmorat-extra.wasm, pelmorat-wasm.js, pelmorat-async.js next\n"
      "    to the page,"
      " or inside it with --inline); it opens from disk or from a server. --web names the folder of the\n"
-     "    web build (default: $PELMORAT_WEB_DIR, else build/web of this source tree). The page's\n"
+     "    web build (default: $PELMORAT_WEB_DIR, else share/pelmorat/web beside the program, else\n"
+     "    the web build of the source tree it was built from). The page's\n"
      "    folder is made where it is missing. The snippet carries no board size: a game on\n"
      "    another board than 19 lines is published with a warning.",
      {{"--options", "--data", "--size", "--info", "--text", "--web", "-o", "--output"}, {"--inline"}, 1}, RunPage},
 };
 
-void PrintHelp(std::FILE* out) {
-  std::fprintf(out,
-               "tavolin - Go game records on the command line\n\n"
-               "Usage:\n");
-  for (const Command& c : kCommands)
-    std::fprintf(out, "  %.*s\n    %.*s\n\n", static_cast<int>(c.synopsis.size()), c.synopsis.data(),
-                 static_cast<int>(c.summary.size()), c.summary.data());
+void PrintCommand(std::FILE* out, const Command& c) {
+  std::fprintf(out, "  %.*s\n    %.*s\n\n", static_cast<int>(c.synopsis.size()), c.synopsis.data(),
+               static_cast<int>(c.summary.size()), c.summary.data());
+}
+
+void PrintOptions(std::FILE* out);
+
+// The whole help, or one command's with the options they share.
+void PrintHelp(std::FILE* out, const Command* only = nullptr) {
+  std::fprintf(out, "tavolin - Go game records on the command line\n\nUsage:\n");
+  if (only) {
+    PrintCommand(out, *only);
+  } else {
+    for (const Command& c : kCommands) PrintCommand(out, c);
+    std::fprintf(out, "  tavolin --version\n    Prints the program's name and version.\n\n");
+  }
+  PrintOptions(out);
+}
+
+void PrintOptions(std::FILE* out) {
   std::fprintf(out,
                "Options:\n"
                "  --options OPT   an Option string applied first (it carries the board size,\n"
@@ -98,7 +112,9 @@ void PrintHelp(std::FILE* out) {
                "  --move N        show the position after move N\n"
                "  --size WxH      the size in pixels of the board (render) or of the control\n"
                "                  (control, snippet)\n"
-               "  --help          this text\n\n"
+               "  --help          this text (after a command: that command's)\n"
+               "  -               standard input for a control SCRIPT, standard output for\n"
+               "                  render -o\n\n"
                "Text is read and written as UTF-8; characters that code page 949 cannot hold\n"
                "become '?' (with a warning on stderr). On a terminal, control characters in the\n"
                "game's texts are shown as escapes (\\x1b); into a pipe or file they pass as they are.\n"
@@ -125,8 +141,18 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string name = argv[1];
+  if (name == "--version" || name == "version") {
+    std::printf("tavolin %s\n", PELMORAT_VERSION);
+    return pel::FinishStandardOutput("tavolin " + name, 0);
+  }
   if (name == "--help" || name == "-h" || name == "help") {
-    PrintHelp(stdout);
+    // "help CMD": that command's help.
+    const Command* about = argc > 2 ? FindCommand(argv[2]) : nullptr;
+    if (argc > 2 && !about) {
+      std::fprintf(stderr, "tavolin: unknown command '%s' (try 'tavolin --help')\n", EscapeControls(argv[2]).c_str());
+      return 2;
+    }
+    PrintHelp(stdout, about);
     return pel::FinishStandardOutput("tavolin " + name, 0);
   }
   const Command* command = FindCommand(name);
@@ -135,8 +161,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   for (int i = 2; i < argc; ++i) {
-    if (std::string(argv[i]) == "--help") {
-      PrintHelp(stdout);
+    if (std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h") {
+      PrintHelp(stdout, command);
       return pel::FinishStandardOutput("tavolin " + name, 0);
     }
   }

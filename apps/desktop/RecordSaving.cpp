@@ -16,6 +16,10 @@ const std::vector<SaveFormat>& SaveFormats() {
   return formats;
 }
 
+bool FormatHoldsGame(TFrmTavolinMain& editor, const SaveFormat& format) {
+  return ExportEditor(editor, format.Options).Notes.empty();
+}
+
 bool SaveRecord(TFrmTavolinMain& editor, const SaveFormat& format, const QString& path, QString& error,
                 std::vector<std::string>& notes) {
   TExportResult written = ExportEditor(editor, format.Options);

@@ -24,6 +24,10 @@ struct SaveFormat {
 // SGF in UTF-8 first, then BDW with its INFORMATION section.
 const std::vector<SaveFormat>& SaveFormats();
 
+// The format keeps the whole game as the editor holds it (BDW has no place
+// for a commentary).
+bool FormatHoldsGame(TFrmTavolinMain& editor, const SaveFormat& format);
+
 // Writes the editor's game whole or not at all: false with a message in
 // `error`. `notes` (code page 949) get what the user should be told after.
 bool SaveRecord(TFrmTavolinMain& editor, const SaveFormat& format, const QString& path, QString& error,

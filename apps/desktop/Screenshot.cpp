@@ -109,7 +109,7 @@ class AfterFirstPaint final : public QObject {
 QStringList SceneNames() {
   return {"editor",     "help",     "options-menu", "file-menu", "replay",      "start-order",
           "stone-edit", "table-temp", "question",   "information", "error",     "open-dialog",
-          "save-dialog", "web-page-dialog"};
+          "save-dialog", "web-page-dialog", "edit-menu", "view-menu", "unsaved-question"};
 }
 
 void TakeScreenshot(EditorWindow& editor, QtUiServices& ui, const QString& scene, const QString& out,
@@ -142,11 +142,20 @@ void TakeScreenshot(EditorWindow& editor, QtUiServices& ui, const QString& scene
       menu->popup(button->mapToGlobal(QPoint(0, button->height())));
       return grabMenu(menu);
     }
-    if (scene == "file-menu") {
-      // Opened from the menu bar as a click would open it.
-      QMenu* menu = window->FileMenu();
-      menu->popup(window->mapToGlobal(QPoint(0, window->menuBar()->height())));
+    if (scene == "file-menu" || scene == "edit-menu" || scene == "view-menu") {
+      // Opened below its title in the menu bar, as a click would open it.
+      QMenu* menu = scene == "file-menu" ? window->FileMenu() : scene == "edit-menu" ? window->EditMenu() : window->ViewMenu();
+      const QRect title = window->menuBar()->actionGeometry(menu->menuAction());
+      menu->popup(window->menuBar()->mapToGlobal(title.bottomLeft()));
       return grabMenu(menu);
+    }
+    if (scene == "unsaved-question") {
+      return ModalScene(ui, out, finished, [window, &form] {
+        // A move that is not saved yet, then the question the end would ask.
+        form.Part<TAction>("GoLast").Execute();
+        form.Part<TAction>("GoBack").Execute();
+        window->AskToSave();
+      });
     }
     if (scene == "save-dialog")
       return ModalScene(ui, out, finished, [window] { window->SaveAs(); });

@@ -9,6 +9,7 @@
 
 #include "NativeFiles.h"
 #include "Text.h"
+#include "WebFolders.h"
 #include "control/WebPage.h"
 
 namespace pel::desktop {
@@ -29,13 +30,9 @@ bool ReadWhole(const QString& path, QByteArray& bytes) {
 }  // namespace
 
 QStringList WebBuildFolders() {
-  const QString chosen = qEnvironmentVariable("PELMORAT_WEB_DIR");
-  if (!chosen.isEmpty()) return {chosen};
   QStringList folders;
-#ifdef PELMORAT_WEB_DIST
-  folders << QStringLiteral(PELMORAT_WEB_DIST);
-#endif
-  folders << QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/pelmorat/web"));
+  for (const std::string& folder : WebFolderCandidates(QCoreApplication::applicationDirPath().toStdString()))
+    folders << QString::fromStdString(folder);
   return folders;
 }
 

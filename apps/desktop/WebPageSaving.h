@@ -20,8 +20,8 @@ struct WebControlFiles {
 };
 
 // Where the web build may be, in the order it is looked for:
-// $PELMORAT_WEB_DIR alone when it is set; otherwise this source tree's web
-// build, then ../share/pelmorat/web beside the program.
+// $PELMORAT_WEB_DIR alone when it is set; otherwise ../share/pelmorat/web
+// beside the program, then the web build a build tree names beside it.
 QStringList WebBuildFolders();
 
 // Reads the first folder that holds all three files; false with a message

@@ -38,7 +38,8 @@ struct Options {
 void PrintUsage(std::FILE* out) {
   std::fprintf(out,
                "Usage: tavolin-editor [--size WxH] [--move N] [--snippet] [FILE]\n"
-               "       tavolin-editor --screenshot OUT.png [--scene NAME] [--size WxH] [--move N] [--snippet] [FILE]\n\n"
+               "       tavolin-editor --screenshot OUT.png [--scene NAME] [--size WxH] [--move N] [--snippet] [FILE]\n"
+               "       tavolin-editor --version | --help\n\n"
                "Opens the editor on FILE (any record file the editor opens). --screenshot saves\n"
                "the painted window to OUT.png and exits; without a display it runs offscreen.\n"
                "--scene picks the window to save: %s.\n"
@@ -86,6 +87,9 @@ int ParseArgs(int argc, char** argv, Options& o) {
     if (takesValue && !next()) return UsageError(arg + QStringLiteral(" needs a value"));
     if (arg == "--help" || arg == "-h") {
       PrintUsage(stdout);
+      return -1;
+    } else if (arg == "--version") {
+      std::printf("tavolin-editor %s\n", PELMORAT_VERSION);
       return -1;
     } else if (arg == "--screenshot") {
       if (value.isEmpty()) return UsageError(QStringLiteral("--screenshot needs the name of the picture to write"));
@@ -182,7 +186,8 @@ int main(int argc, char** argv) {
     ui.Unattended = true;
     ui.OnRefused = [] { QCoreApplication::exit(1); };
   }
-  auto* window = new pel::desktop::EditorWindow;
+  // A screenshot shows the editor as it starts, whatever a user kept.
+  auto* window = new pel::desktop::EditorWindow(nullptr, !unattended);
   if (options.width > 0) window->resize(options.width, window->height() - window->Control().Height() + options.height);
   ReportFirstPaint(window->Board());
   if (!options.file.isEmpty()) window->OpenFile(options.file);

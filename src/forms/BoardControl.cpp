@@ -65,12 +65,14 @@ void TBoardControl::MouseDown(TMouseButton button, int32_t x, int32_t y, TShiftS
   } else if (button == TMouseButton::mbRight) {
     table_->MouseRightDown(x, y, kKeyRight | KeyState(shift));
   }
+  if (OnInputDone) OnInputDone();
 }
 
 void TBoardControl::MouseUp(TMouseButton button, int32_t x, int32_t y, TShiftState shift) {
   if (!EnabledWithParents()) return;
   // The right button acts on its press; only the left one has a release.
   if (button == TMouseButton::mbLeft) table_->MouseLeftUp(x, y, KeyState(shift));
+  if (OnInputDone) OnInputDone();
 }
 
 void TBoardControl::MouseMove(int32_t x, int32_t y, TShiftState shift) {

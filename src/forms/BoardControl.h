@@ -4,6 +4,7 @@
 // shows it; without one the board still plays and maps pixels to points.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "board/BadukTable.h"
@@ -49,6 +50,9 @@ class TBoardControl : public TControl {
   // A horizontal swipe: on a viewing board one move forward (steps > 0) or
   // back; elsewhere a drag is no step and nothing happens.
   void Swipe(int32_t steps);
+  // After each press or release has done its work (a move, a stone edited
+  // through its dialog, a zoom chosen): the form takes in what changed.
+  std::function<void()> OnInputDone;
 
  protected:
   void Resized() override;

@@ -79,6 +79,9 @@ TFrmTavolinMain::~TFrmTavolinMain() {
   t.OnChangeOrderNo = nullptr;
   t.OnChangeOrderNum = nullptr;
   t.OnTimeTick = nullptr;
+  t.OnPutStone = nullptr;
+  t.OnBadukError = nullptr;
+  tableControl_->OnInputDone = nullptr;
   t.SetUiServices(nullptr);
 }
 
@@ -225,6 +228,7 @@ void TFrmTavolinMain::EditZoomInExecute() {
 void TFrmTavolinMain::EditZoomOutExecute() { Table().SetViewRect(0, 0, 0, 0); }
 
 void TFrmTavolinMain::FileOpenExecute() {
+  if (!QuerySave()) return;
   std::string path;
   const std::string_view filter = Part<TComponent>("OpenDialog").Desc()->Filter;
   if (!ui_.OpenFileDialog(Utf8ToCp949(filter), path)) return;
@@ -232,24 +236,52 @@ void TFrmTavolinMain::FileOpenExecute() {
 }
 
 bool TFrmTavolinMain::OpenRecordFile(const std::string& path) {
-  // File names are the file system's bytes; the caption shows them as text.
-  SetCaption(Utf8ToCp949(path));
+  // A file that gives no game leaves the game that was shown, unsaved work
+  // included, and its name in the title.
+  boardChanged_ = true;
+  Checkpoint(TChangeKind::ckGame);
+  const TGameState before = tracking_ ? history_.Current() : CaptureState();
+  const bool known = RecordKindOf(path) != TRecordKind::rkNone;
   TRecordLoad loaded;
-  struct TSyncAfter {
-    TFrmTavolinMain& form;
-    ~TSyncAfter() { form.SyncMoveList(); }
-  } sync{*this};
-  try {
-    LoadRecordFile(Table(), path, loaded);
-  } catch (const FileError&) {
-    // The name as the user sees it, in the user's language.
-    ui_.ShowError(Utf8ToCp949("파일을 열 수 없습니다: " + path));
-    return false;
-  } catch (const std::exception& e) {
-    // The board keeps what was read; the rest of the flow is skipped.
-    ui_.ShowError(e.what());
-    return false;
+  {
+    TQuietScope quiet(quiet_);
+    // File names are the file system's bytes; the caption shows them as text.
+    SetCaption(Utf8ToCp949(path));
+    struct TSyncAfter {
+      TFrmTavolinMain& form;
+      ~TSyncAfter() { form.SyncMoveList(); }
+    } sync{*this};
+    try {
+      LoadRecordFile(Table(), path, loaded);
+    } catch (const FileError&) {
+      // The name as the user sees it, in the user's language.
+      ui_.ShowError(Utf8ToCp949("파일을 열 수 없습니다: " + path));
+      ApplyState(before);
+      return false;
+    } catch (const std::exception& e) {
+      ui_.ShowError(e.what());
+      ApplyState(before);
+      return false;
+    }
+    // The loader has said why.
+    if (!known || loaded.FoundNothing) {
+      ApplyState(before);
+      return false;
+    }
+    // Each file opens for editing unless its own information makes it a reader's.
+    LeaveReaderMode();
+    LoadedInformation(path, loaded);
   }
+  if (tracking_) {
+    boardChanged_ = true;
+    Checkpoint(TChangeKind::ckGame);
+    history_.MarkSaved();
+    EditStateChanged();
+  }
+  return true;
+}
+
+void TFrmTavolinMain::LoadedInformation(const std::string& path, const TRecordLoad& loaded) {
   if (!loaded.Info.empty()) {
     SetInfoString(loaded.Info);
   } else {
@@ -261,8 +293,10 @@ bool TFrmTavolinMain::OpenRecordFile(const std::string& path) {
     white.SetText(white.Text() + " " + iniInfo_->ReadIniString("\xB9\xE9\xB1\xE2\xB7\xC2", 0));  // 백기력
     infoFields_[fDate]->SetText(NormalizeDate(infoFields_[fDate]->Text()));
   }
+  // A file without a commentary has none: the last file's is not kept (the
+  // pages stay as they were, as for the information).
   if (loaded.HasComment) SetCommentMemo(loaded.Comment);
-  return !loaded.FoundNothing;
+  else memoText_->SetText({});
 }
 
 void TFrmTavolinMain::FileUserBoardExecute() {
@@ -308,15 +342,19 @@ std::string TFrmTavolinMain::GetInfoString() const {
 }
 
 void TFrmTavolinMain::SetInfoString(std::string_view text) {
-  for (ZIniEdit* field : infoFields_) field->SetText(std::string(CutTokenView(text, ";")));
-  ApplyInfoMode();
+  {
+    TQuietScope quiet(quiet_);
+    for (ZIniEdit* field : infoFields_) field->SetText(std::string(CutTokenView(text, ";")));
+    ApplyInfoMode();
+  }
+  Checkpoint(TChangeKind::ckGame);
 }
 
 void TFrmTavolinMain::ApplyInfoMode() {
   const bool reader = !infoFields_[fName]->Text().empty() && !infoFields_[fBlack]->Text().empty() &&
                       !infoFields_[fWhite]->Text().empty();
   if (!reader) {
-    tabInfo_->SetTabVisible(false);
+    tabInfo_->SetTabVisible(keepSidePages_);
     return;
   }
   ZBadukTable& t = Table();
@@ -333,13 +371,17 @@ std::string TFrmTavolinMain::GetCommentText() const {
 }
 
 void TFrmTavolinMain::SetCommentText(std::string_view text) {
-  SetCommentMemo(ReplaceAll(ReplaceAll(text, "<CR>", "\r"), "<LF>", "\n"));
+  {
+    TQuietScope quiet(quiet_);
+    SetCommentMemo(ReplaceAll(ReplaceAll(text, "<CR>", "\r"), "<LF>", "\n"));
+  }
+  Checkpoint(TChangeKind::ckGame);
 }
 
 void TFrmTavolinMain::SetCommentMemo(std::string_view text) {
   memoText_->SetText(text);
   const bool shown = !memoText_->Text().empty();
-  tabText_->SetTabVisible(shown);
+  tabText_->SetTabVisible(shown || keepSidePages_);
   if (shown) pageInfo_->SetActivePage(tabText_);
 }
 

@@ -5,11 +5,13 @@
 // strings the control publishes.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "forms/DescribedForm.h"
+#include "forms/EditHistory.h"
 #include "forms/FormUi.h"
 
 namespace pel {
@@ -20,6 +22,7 @@ class TComboBox;
 class TMemo;
 class TPageControl;
 class TPanel;
+struct TRecordLoad;
 class TTabSheet;
 class TTimerControl;
 class ZBadukTable;
@@ -88,11 +91,64 @@ class TFrmTavolinMain : public TDescribedForm {
   void ToolButton1Click();
   void BtnCloseHelpClick();
 
+  // ---- unsaved work, undo and redo (EditorChanges.cpp) ----
+  // From now on every change is taken in: an editor host turns this on (a
+  // reader's page never pays for it). Without it there is no undo and the
+  // game never counts as changed.
+  void TrackChanges();
+  // The game, its information or its commentary differ from what was last
+  // opened or saved. Modified first takes in changes that raised no event
+  // (a zoom); HasChanges answers from what was taken in already.
+  bool Modified();
+  bool HasChanges() const { return history_.Modified(); }
+  // The game as it is now is what its file holds.
+  void MarkSaved();
+  // The same after a save under another name (the file system's, UTF-8):
+  // it becomes the game's file, named in the caption.
+  void SavedAs(const std::string& path);
+  bool CanUndo() const { return history_.CanUndo(); }
+  bool CanRedo() const { return history_.CanRedo(); }
+  void Undo();
+  void Redo();
+  // Before the game is replaced (another file, a new game, the end): with
+  // unsaved work OnQuerySave is asked; true to go on.
+  bool QuerySave();
+  // An empty game on a board of that size, no file, editing, no information
+  // and no commentary; undoable.
+  void NewGame(int32_t boardSize);
+  // Reader mode: the information named the tournament and both players.
+  bool ReaderMode() const;
+  // Back to editing: moves entered by clicks, move numbers shown.
+  void LeaveReaderMode();
+  // Both side pages stay offered whatever the game brings (an editor
+  // whose author fills them in); off by default, as the control has it.
+  void SetKeepSidePages(bool keep);
+  // The user's words for a move the rules refused.
+  static std::string RefusedMoveText(int32_t error);
+
+  // Unsaved work is about to be replaced: true to go on (saved or given up).
+  std::function<bool()> OnQuerySave;
+  // The changed state or what undo and redo can do has changed.
+  std::function<void()> OnEditStateChange;
+  // A line for the host's status bar (a refused move and why); CP949.
+  std::function<void(const std::string& text)> OnStatusText;
+
  private:
   void FormCreate();
   void ApplyInfoMode();
   void SetCommentMemo(std::string_view text);
   void Wire();
+  void WireChanges();
+  // The information and commentary of a file just loaded.
+  void LoadedInformation(const std::string& path, const TRecordLoad& loaded);
+  TGameState CaptureState();
+  void ApplyState(const TGameState& state);
+  // Takes the current state into the history when it changed.
+  void Checkpoint(TChangeKind kind) {
+    if (tracking_ && quiet_ == 0) TakeCheckpoint(kind);
+  }
+  void TakeCheckpoint(TChangeKind kind);
+  void EditStateChanged();
 
   TFormUiServices ui_;
   TBoardControl* tableControl_ = nullptr;
@@ -110,6 +166,14 @@ class TFrmTavolinMain : public TDescribedForm {
   ZIniEdit* editBCap_ = nullptr;
   ZIniEdit* editWCap_ = nullptr;
   ZIniEdit* editOrderNo_ = nullptr;
+  TEditHistory history_;
+  // Above 0 while the editor itself rewrites the game (a load, an undo): no
+  // change is taken in until it is done.
+  int quiet_ = 0;
+  // The board changed since its Data string was last taken.
+  bool boardChanged_ = false;
+  bool keepSidePages_ = false;
+  bool tracking_ = false;
 };
 
 // The date read in year/month/day order with "/" between the numbers, written

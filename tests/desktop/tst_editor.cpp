@@ -176,10 +176,11 @@ class TestEditor : public QObject {
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
     QVERIFY(window_->EditorView().WidgetNamed("EditName")->isVisible());
     QVERIFY(!window_->EditorView().WidgetNamed("MemoText")->isVisible());
-    // Information without players hides its page; a commentary shows its own.
+    // Information without players: the control would hide its page, the
+    // desktop editor keeps offering it; a commentary shows its own page.
     window_->Control().SetInfo(u"1;name;");
     window_->Control().SetText(u"가<CR><LF>나");
-    QCOMPARE(tabs->count(), 1);
+    QCOMPARE(tabs->count(), 2);
     QCOMPARE(tabs->tabText(0), QString("내용"));
     auto* memo = test::Part<QPlainTextEdit>(window_->EditorView(), "MemoText");
     QVERIFY(memo->isVisible());

@@ -1,8 +1,16 @@
 // The band bar, its tool bars and the tool bar separators. The model places
 // the bands and the items; these widgets only draw the bar's colour, a
-// raised edge around each band and the separators' etched line.
+// raised edge around each band and the separators' etched line. A tool bar
+// cut off by a narrow window shows an arrow whose menu holds the buttons
+// that cannot be seen.
+#include <QAbstractButton>
+#include <QEvent>
+#include <QMenu>
 #include <QPainter>
+#include <QToolButton>
 #include <QWidget>
+#include <algorithm>
+#include <vector>
 
 #include "../Colors.h"
 #include "../Views.h"
@@ -47,6 +55,92 @@ class BarWidget final : public QWidget {
   TCtlKind kind_;
 };
 
+// The arrow of a tool bar whose end is cut off, and its menu of the buttons
+// behind the cut.
+class Overflow final : public QObject {
+ public:
+  explicit Overflow(QWidget* bar) : QObject(bar), bar_(bar), arrow_(new QToolButton(bar)) {
+    arrow_->setObjectName(QStringLiteral("overflow"));
+    arrow_->setArrowType(Qt::RightArrow);
+    arrow_->setAutoRaise(true);
+    arrow_->setFocusPolicy(Qt::NoFocus);
+    arrow_->setPopupMode(QToolButton::InstantPopup);
+    arrow_->setToolTip(QStringLiteral("나머지 단추"));
+    auto* menu = new QMenu(arrow_);
+    arrow_->setMenu(menu);
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] { Fill(*menu); });
+    arrow_->hide();
+    bar->installEventFilter(this);
+  }
+  // Where the bar can be seen: every parent up to the window cuts it.
+  int VisibleRight() const {
+    QRect seen = bar_->rect();
+    QPoint offset;
+    for (const QWidget* w = bar_; w->parentWidget() && !w->isWindow(); w = w->parentWidget()) {
+      offset += w->pos();
+      seen &= w->parentWidget()->rect().translated(-offset);
+    }
+    return seen.isEmpty() ? 0 : seen.right() + 1;
+  }
+  // After the form has laid itself out for a new size.
+  void Later() {
+    if (pending_) return;
+    pending_ = true;
+    QMetaObject::invokeMethod(this, [this] {
+      pending_ = false;
+      Update();
+    }, Qt::QueuedConnection);
+  }
+  void Update() {
+    if (!windowWatched_ && bar_->window() != bar_) {
+      bar_->window()->installEventFilter(this);
+      windowWatched_ = true;
+    }
+    const int right = VisibleRight();
+    bool cut = false;
+    for (QWidget* w : Items()) cut = cut || w->geometry().right() >= right;
+    arrow_->setVisible(cut && right > kArrowWidth);
+    if (!cut) return;
+    arrow_->setGeometry(right - kArrowWidth, 0, kArrowWidth, bar_->height());
+    arrow_->raise();
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Resize || (watched == bar_ && event->type() == QEvent::Move)) Later();
+    return false;
+  }
+
+ private:
+  static constexpr int kArrowWidth = 13;
+  std::vector<QWidget*> Items() const {
+    std::vector<QWidget*> items;
+    for (QObject* child : bar_->children()) {
+      auto* w = qobject_cast<QWidget*>(child);
+      if (w && w != arrow_ && !w->isHidden()) items.push_back(w);
+    }
+    return items;
+  }
+  // The buttons at least partly behind the arrow, by their hints.
+  void Fill(QMenu& menu) {
+    menu.clear();
+    const int right = VisibleRight() - kArrowWidth;
+    for (QWidget* w : Items()) {
+      auto* button = qobject_cast<QAbstractButton*>(w);
+      if (!button || w->geometry().right() < right) continue;
+      QString text = button->toolTip().isEmpty() ? button->text() : button->toolTip();
+      if (text.isEmpty()) text = button->accessibleName();
+      QAction* item = menu.addAction(button->icon(), text, button, [button] { button->click(); });
+      item->setEnabled(button->isEnabled());
+    }
+  }
+
+  QWidget* bar_;
+  QToolButton* arrow_;
+  bool windowWatched_ = false;
+  bool pending_ = false;
+};
+
 class BarView final : public ControlView {
  public:
   BarView(FormView& form, TControl& model, QWidget* parent)
@@ -59,12 +153,17 @@ class BarView final : public ControlView {
       bar_->setPalette(palette);
       bar_->setAutoFillBackground(true);
     }
+    if (d.Kind == TCtlKind::ckToolBar) overflow_ = new Overflow(bar_);
   }
   QWidget* Widget() const override { return bar_; }
-  void ChildPlaced() override { bar_->update(); }
+  void ChildPlaced() override {
+    bar_->update();
+    if (overflow_) overflow_->Update();
+  }
 
  private:
   BarWidget* bar_;
+  Overflow* overflow_ = nullptr;
 };
 
 }  // namespace

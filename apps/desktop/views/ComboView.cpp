@@ -24,6 +24,10 @@ class ComboView final : public ControlView {
       Sync();
     });
     if (QLineEdit* edit = combo_->lineEdit()) {
+      // A narrow box still shows four digits whole (move 3000 is "3000", not
+      // ":000"): the edit gives up the margins it keeps inside its frame.
+      edit->setTextMargins(-2, 0, -5, 0);
+      edit->setContentsMargins(0, 0, 0, 0);
       QObject::connect(edit, &QLineEdit::textEdited, &guard_, [this](const QString& text) {
         Combo().UserText(ToCp949(text));
         Sync();
