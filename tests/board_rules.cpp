@@ -8,6 +8,7 @@ namespace pel {
 namespace {
 
 using test::Picture;
+using test::CountingSound;
 using test::RecordEvents;
 
 // Places setup stones from rows of 'X' (black), 'O' (white) and '.'.
@@ -182,6 +183,34 @@ TEST_F(BoardKo, RefusalKeepsLaterMovesQuietUntilCleared) {
   EXPECT_EQ(t.OrderNum(), 2);
   EXPECT_EQ(t.Stone(10, 10)->StoneType(), stWhite);
   EXPECT_TRUE(log.empty());
+}
+
+TEST(BoardRefusal, OnlyAMoveThatStandsPlaysTheStoneSound) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> setup;
+    stType first;
+    TPoint refused;
+  };
+  const Case cases[] = {
+      {"ko", {".XO.", "XO.O", ".XO."}, stBlack, {2, 2}},
+      {"suicide", {"..X..", ".X.X.", "..X.."}, stWhite, {3, 2}},
+  };
+  for (const Case& c : cases) {
+    ZBadukTable t;
+    PlaceSetup(t, c.setup);
+    t.SetStartStoneType(c.first);
+    CountingSound sound;
+    t.SetSound(&sound);
+    // The ko needs Black's capture first, which sounds.
+    if (c.first == stBlack) t.PlayMove(3, 2, 0, true);
+    const int before = sound.plays;
+    EXPECT_EQ(t.PlayMove(c.refused.X, c.refused.Y, 0, true), nullptr) << c.name;
+    EXPECT_EQ(sound.plays, before) << c.name;
+    t.SetError(erNone);
+    ASSERT_NE(t.PlayMove(10, 10, 0, true), nullptr) << c.name;
+    EXPECT_EQ(sound.plays, before + 1) << c.name;
+  }
 }
 
 TEST(BoardSuicide, SingleStoneIsTakenBack) {

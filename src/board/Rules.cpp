@@ -29,6 +29,10 @@ ZMoveRecord* ZBadukTable::PlayMove(int32_t x, int32_t y, int32_t seconds, bool c
   switch (t) {
     case stNone: {
       const int32_t moveNo = FOrderNum;
+      // Under the rules the stone sounds only once the move stands: a ko or
+      // a suicide taken back at once is refused in silence.
+      const bool sound = FSoundEnabled;
+      if (checkRules) FSoundEnabled = false;
       ZMoveRecord* r = AddMoveRecord(0, x, y, FCurrStoneType);
       r->Seconds = static_cast<int16_t>(seconds);
       result = r;
@@ -43,6 +47,8 @@ ZMoveRecord* ZBadukTable::PlayMove(int32_t x, int32_t y, int32_t seconds, bool c
         }
         // A ko or a suicide has cut the move again.
         if (FOrderNum != moveNo) result = nullptr;
+        FSoundEnabled = sound;
+        if (result && FLastError == erNone && sound) PlayStoneSound();
       }
       if (result && FLastError == erNone) {
         if (OnPutStone) OnPutStone(this, x, y, FCurrStoneType);
