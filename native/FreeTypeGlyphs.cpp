@@ -114,6 +114,7 @@ struct FreeTypeGlyphs::Impl {
   std::map<std::pair<std::string, bool>, int> faceByName;  // (name, korean) -> face index or -1
   std::unordered_map<GlyphKey, std::unique_ptr<GlyphMask>, GlyphKeyHash> cache;
   size_t cacheBytes = 0;
+  GlyphRunCache runs;  // point into cache: emptied with it
   std::map<std::pair<std::string, bool>, std::string> pathByName;
 
   Impl() {
@@ -263,6 +264,7 @@ void FreeTypeGlyphs::Layout(const GlyphFont& font, std::string_view text, GlyphR
   if (impl_->cache.size() + text.size() > kMaxCachedGlyphs || impl_->cacheBytes > kMaxCachedBytes) {
     impl_->cache.clear();
     impl_->cacheBytes = 0;
+    impl_->runs.Clear();
   }
   run.Glyphs.reserve(text.size());
   int x = 0;
@@ -275,6 +277,15 @@ void FreeTypeGlyphs::Layout(const GlyphFont& font, std::string_view text, GlyphR
   }
   run.Width = x;
 }
+
+const GlyphRun& FreeTypeGlyphs::Run(const GlyphFont& font, std::string_view text) {
+  if (const GlyphRun* kept = impl_->runs.Find(font, text)) return *kept;
+  GlyphRun run;
+  Layout(font, text, run);
+  return impl_->runs.Keep(std::move(run));
+}
+
+uint64_t FreeTypeGlyphs::RunsVersion() const { return impl_->runs.Version(); }
 
 std::string FreeTypeGlyphs::FacePath(std::string_view name, bool korean) {
   impl_->OpenFace(name, korean);

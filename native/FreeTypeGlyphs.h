@@ -23,6 +23,9 @@ class FreeTypeGlyphs final : public Glyphs {
 
   GlyphLineMetrics Metrics(const GlyphFont& font, std::string_view text = {}) override;
   void Layout(const GlyphFont& font, std::string_view text, GlyphRun& run) override;
+  // Kept by font and text while the masks they point to are kept.
+  const GlyphRun& Run(const GlyphFont& font, std::string_view text) override;
+  uint64_t RunsVersion() const override;
 
   // The font file that a face name resolves to ("" when none); korean picks
   // the face used for text with double-byte characters.

@@ -13,7 +13,7 @@
 //                          string gives them)
 //
 // Options: --rounds N (default 15), --only NAME, --verbose (the times of
-// both sides on standard error).
+// both sides on standard error), --paint-moves N (the game painted, 250).
 
 #include <time.h>
 #include <unistd.h>
@@ -63,6 +63,7 @@ int Calls(const std::function<void()>& f) {
 
 struct Options {
   int rounds = 15;
+  size_t paintMoves = 250;
   std::string only;
   bool verbose = false;
 };
@@ -130,7 +131,7 @@ struct ShownEditor {
 
 void PaintRatio(const Options& o, const char* name, int w, int h) {
   if (!o.only.empty() && o.only != name) return;
-  ShownEditor shown(w, h, 250);
+  ShownEditor shown(w, h, o.paintMoves);
   Bitmap copy(w, h, PixelFormat::pf32bit);
   const size_t bytes = static_cast<size_t>(shown.window.Pixels().Stride()) * static_cast<size_t>(h);
   Report(o, name, [&] { shown.FullPaint(); },
@@ -217,8 +218,9 @@ int main(int argc, char** argv) {
     if (a == "--rounds" && i + 1 < argc) o.rounds = std::max(1, std::atoi(argv[++i]));
     else if (a == "--only" && i + 1 < argc) o.only = argv[++i];
     else if (a == "--verbose") o.verbose = true;
+    else if (a == "--paint-moves" && i + 1 < argc) o.paintMoves = static_cast<size_t>(std::max(0, std::atoi(argv[++i])));
     else {
-      std::fprintf(stderr, "usage: %s [--rounds N] [--only NAME] [--verbose]\n", argv[0]);
+      std::fprintf(stderr, "usage: %s [--rounds N] [--only NAME] [--verbose] [--paint-moves N]\n", argv[0]);
       return 2;
     }
   }

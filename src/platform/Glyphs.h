@@ -58,6 +58,49 @@ class Glyphs {
   // as the face's missing glyph or nothing). The run's metrics are those of the
   // face actually used for this text.
   virtual void Layout(const GlyphFont& font, std::string_view text, GlyphRun& run) = 0;
+  // The same layout, held by the rasteriser until its next call of Run or
+  // Layout. This one lays the text out every time; a rasteriser that keeps
+  // its runs (GlyphRunCache) lays out a text drawn again only once.
+  virtual const GlyphRun& Run(const GlyphFont& font, std::string_view text);
+  // While this stays the same and is not 0, a font and text draw the same
+  // run of the same masks, so a caller may keep what it drew from them. 0,
+  // the default: no such promise.
+  virtual uint64_t RunsVersion() const { return 0; }
+
+ private:
+  GlyphRun scratch_;
+};
+
+// Runs kept by font and text, for a rasteriser whose masks stay where they are
+// until it drops them: it empties this cache whenever it does. Open
+// addressing over one block of keys, so that a hit allocates nothing and
+// touches little memory.
+class GlyphRunCache {
+ public:
+  // The kept run of the text, or null; remembers the key for Keep.
+  const GlyphRun* Find(const GlyphFont& font, std::string_view text);
+  // Keeps run under the key of the last Find.
+  const GlyphRun& Keep(GlyphRun&& run);
+  void Clear();
+  size_t Size() const { return runs_.size(); }
+  // Unique in the process, new at every Clear: a RunsVersion for the
+  // rasteriser, which empties this cache whenever its masks change.
+  uint64_t Version() const { return version_; }
+
+ private:
+  struct Slot {
+    uint64_t Hash = 0;
+    uint32_t Key = 0;     // offset into keys_
+    uint32_t Length = 0;  // of the key
+    uint32_t Run = 0;     // 1-based into runs_; 0 = free
+  };
+  std::string key_;  // the key of the last Find
+  uint64_t hash_ = 0;
+  std::string keys_;
+  std::vector<Slot> slots_;  // a power of two, at most half full
+  std::vector<GlyphRun> runs_;
+  uint64_t version_ = NewVersion();
+  static uint64_t NewVersion();
 };
 
 // Draws nothing: every run is empty and zero wide; the cell is the character

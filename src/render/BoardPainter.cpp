@@ -41,12 +41,15 @@ void BoardPainter::SyncBackBuffer() {
 void BoardPainter::Paint() {
   SyncBackBuffer();
   const int w = FBackBuffer.Width(), h = FBackBuffer.Height();
-  const Bitmap& back = BackImage();
-  if (FTable.ShowImageBack() && !back.Empty()) {
-    for (int y = 0; y < h; y += back.Height())
-      for (int x = 0; x < w; x += back.Width()) CopyPixels(FBackBuffer, x, y, back, 0, 0, back.Width(), back.Height());
+  // The background only where no cell will hide it.
+  const TRect c = CoveredByCells();
+  if (c.Left >= c.Right || c.Top >= c.Bottom) {
+    PaintBackground(Rect(0, 0, w, h));
   } else {
-    FillPixels(FBackBuffer, Rect(0, 0, w, h), DrawColor(FTable.Color()));
+    PaintBackground(Rect(0, 0, w, c.Top));
+    PaintBackground(Rect(0, c.Bottom, w, h));
+    PaintBackground(Rect(0, c.Top, c.Left, c.Bottom));
+    PaintBackground(Rect(c.Right, c.Top, w, c.Bottom));
   }
   Canvas cv(FBackBuffer, FGlyphs);
   if (FTable.BorderStyle() == bsSingle) {
@@ -59,28 +62,93 @@ void BoardPainter::Paint() {
   FWindow.PixelsChanged(Rect(0, 0, w, h));
 }
 
-void BoardPainter::DrawPoints(Canvas& canvas) {
-  FTable.NormalizeViewRect();
-  if (FTable.FCellSize <= 0) return;
-  const TRect v = FTable.ViewRect();
-  const int32_t size = FTable.BoardSize();
+void BoardPainter::PaintBackground(const TRect& area) {
+  const TRect a = Rect(std::max(area.Left, 0), std::max(area.Top, 0), std::min(area.Right, FBackBuffer.Width()),
+                       std::min(area.Bottom, FBackBuffer.Height()));
+  if (a.Left >= a.Right || a.Top >= a.Bottom) return;
+  const Bitmap& back = FBackPixels.In(PicturesToDraw().BackImage, FBackBuffer.Format(), SharedPicturesVersion());
+  if (!FTable.ShowImageBack() || back.Empty()) {
+    FillPixels(FBackBuffer, a, DrawColor(FTable.Color()));
+    return;
+  }
+  // The tiles start at the top-left corner of the control, whatever the area.
+  const int bw = back.Width(), bh = back.Height();
+  for (int y = a.Top - a.Top % bh; y < a.Bottom; y += bh) {
+    const int y0 = std::max(y, a.Top), y1 = std::min(y + bh, a.Bottom);
+    for (int x = a.Left - a.Left % bw; x < a.Right; x += bw) {
+      const int x0 = std::max(x, a.Left), x1 = std::min(x + bw, a.Right);
+      CopyPixels(FBackBuffer, x0, y0, back, x0 - x, y0 - y, x1 - x0, y1 - y0);
+    }
+  }
+}
+
+// The points DrawPoints draws, in its order.
+template <class Visit>
+static void ForEachDrawnPoint(ZBadukTable& t, Visit&& visit) {
+  const TRect v = t.ViewRect();
+  const int32_t size = t.BoardSize();
   const int32_t right = std::min(v.Right, size), bottom = std::min(v.Bottom, size);
   // Columns left to right, each top to bottom: a grid line's extension
   // reaches back into the cell drawn just before.
   for (int32_t x = v.Left; x <= right; ++x)
-    for (int32_t y = v.Top; y <= bottom; ++y) DrawPoint(canvas, *FTable.Stone(x, y), false);
-  if (!FTable.ShowRuller()) return;
+    for (int32_t y = v.Top; y <= bottom; ++y) visit(*t.Stone(x, y));
+  if (!t.ShowRuller()) return;
   const int32_t ruler = ZBadukTable::kGridSize;
   if (v.Bottom >= size)
-    for (int32_t x = v.Left; x <= right; ++x) DrawPoint(canvas, *FTable.Stone(x, ruler), false);
+    for (int32_t x = v.Left; x <= right; ++x) visit(*t.Stone(x, ruler));
   if (v.Right >= size)
-    for (int32_t y = v.Top; y <= bottom; ++y) DrawPoint(canvas, *FTable.Stone(ruler, y), false);
-  if (v.Bottom >= size && v.Right >= size) DrawPoint(canvas, *FTable.Stone(ruler, ruler), false);
+    for (int32_t y = v.Top; y <= bottom; ++y) visit(*t.Stone(ruler, y));
+  if (v.Bottom >= size && v.Right >= size) visit(*t.Stone(ruler, ruler));
+}
+
+bool BoardPainter::CoversCell(const ZBadukStone& s) const {
+  switch (s.StoneType()) {
+    case stNone:
+    case stChar:
+    case stInfo:
+      return true;
+    case stBlack:
+    case stWhite:
+      return !FTable.ShowImageStone() ||
+             (!PicturesToDraw().WoodImage.Empty() &&
+              !(s.StoneType() == stBlack ? FBlackStoneImage : FWhiteStoneImage).Empty());
+    default:
+      return false;
+  }
+}
+
+TRect BoardPainter::CoveredByCells() {
+  FTable.NormalizeViewRect();
+  const int32_t c = FTable.FCellSize;
+  if (!FTable.ShowStone() || c <= 0) return {};
+  bool all = true;
+  int64_t cells = 0;
+  TRect box{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+  ForEachDrawnPoint(FTable, [&](const ZBadukStone& s) {
+    all = all && CoversCell(s);
+    ++cells;
+    box.Left = std::min(box.Left, s.FRect.Left);
+    box.Top = std::min(box.Top, s.FRect.Top);
+    box.Right = std::max(box.Right, s.FRect.Right);
+    box.Bottom = std::max(box.Bottom, s.FRect.Bottom);
+  });
+  // The cells lie on one grid without overlapping: as many as fit in their
+  // bounding box fill it.
+  if (!all || cells == 0 ||
+      cells * c * c != (int64_t{box.Right} - box.Left) * (int64_t{box.Bottom} - box.Top))
+    return {};
+  return box;
+}
+
+void BoardPainter::DrawPoints(Canvas& canvas) {
+  FTable.NormalizeViewRect();
+  if (FTable.FCellSize <= 0) return;
+  ForEachDrawnPoint(FTable, [&](const ZBadukStone& s) { DrawPoint(canvas, s, false); });
 }
 
 void BoardPainter::BuildStoneImages(int32_t c) {
-  const Bitmap& black = BlackStoneSource();
-  const Bitmap& white = WhiteStoneSource();
+  const Bitmap& black = PicturesToDraw().BlackStoneSource;
+  const Bitmap& white = PicturesToDraw().WhiteStoneSource;
   if (c == FStoneCellSize && black.Width() == FBlackSourceW && black.Height() == FBlackSourceH &&
       white.Width() == FWhiteSourceW && white.Height() == FWhiteSourceH)
     return;

@@ -2,6 +2,7 @@
 // The board's view: draws points and the whole board of a ZBadukTable into a
 // host's window. Owns the off-screen picture and the board's scaled stones.
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <utility>
@@ -9,7 +10,9 @@
 
 #include "board/BoardView.h"
 #include "platform/Bitmap.h"
+#include "render/Blit.h"
 #include "render/Canvas.h"
+#include "render/StoneLabels.h"
 #include "platform/Rect.h"
 
 namespace pel {
@@ -78,15 +81,42 @@ class BoardPainter final : public IBoardView {
     bool valid = false;
     Bitmap pixels;
     std::vector<std::vector<std::pair<int, int>>> runs;  // per row: [from, to) not the key
+    std::vector<uint32_t> ink;  // per pixel, row by row: all ones where not the key
+    // What covers the wood in a 32-bit cell of each kind (first, middle or
+    // last column, then row): the stone's ink over the grid piece, and a
+    // mask of those pixels; made on first use.
+    struct Cover {
+      std::vector<uint32_t> pixels, mask;
+    };
+    std::array<Cover, 9> covers;
   };
   StoneBlit FStoneBlits[2];
+  // The wood and the ornament in the pixels of the picture being drawn.
+  ConvertedPicture FWoodPixels;
+  ConvertedPicture FBackPixels;
+  StoneLabels FLabels;
 
   void SyncBackBuffer();
+  // The part of the client area that the cells of a repaint cover, each
+  // starting with a piece that hides whatever lay there; empty when some
+  // cell leaves its background showing.
+  TRect CoveredByCells();
+  bool CoversCell(const ZBadukStone& s) const;
+  // The background of the control (colour or ornament) within area.
+  void PaintBackground(const TRect& area);
+  const Bitmap& Wood(PixelFormat format);
   void Background(Canvas& cv, const ZBadukStone& s);
+  // An image stone's cell with its wood and grid on 32-bit pixels in one
+  // pass; false when it takes the steps one by one.
+  bool StoneOverWood(Canvas& cv, const ZBadukStone& s, StoneBlit& blit);
+  StoneBlit& PrepareStoneBlit(int which, PixelFormat format);
   void GridPiece(Canvas& cv, const ZBadukStone& s);
-  void StoneBody(Canvas& cv, const ZBadukStone& s);
+  // The stone's body; the image stone drawn, when it was one.
+  const StoneBlit* StoneBody(Canvas& cv, const ZBadukStone& s);
   void DrawStoneImage(Canvas& cv, int which, int x, int y);
-  void CellText(Canvas& cv, const ZBadukStone& s, std::string_view text, int32_t size, TColor colour);
+  // under: the image stone the text lies on, if any.
+  void CellText(Canvas& cv, const ZBadukStone& s, std::string_view text, int32_t size, TColor colour,
+                const StoneBlit* under = nullptr);
   void Shape(Canvas& cv, const ZBadukStone& s);
   void Marks(Canvas& cv, const ZBadukStone& s);
 };

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/Glyphs.h"
+#include "render/PixelBlend.h"
 
 namespace pel {
 
@@ -245,10 +246,6 @@ class EllipseRows {
 
 void Order(i64& a, i64& b) {
   if (a > b) std::swap(a, b);
-}
-
-uint8_t Blend(uint8_t dst, uint8_t src, unsigned cover) {
-  return static_cast<uint8_t>((dst * (255u - cover) + src * cover + 127u) / 255u);
 }
 
 }  // namespace
@@ -535,47 +532,89 @@ void Canvas::Draw(int x, int y, const Bitmap& bitmap) {
   }
 }
 
-void Canvas::TextRect(const TRect& r, std::string_view text) {
-  if (text.empty() || target_->Empty()) return;
-  const GlyphFont font{Font.Name, Font.Height, Font.Width};
-  GlyphRun run;
-  GlyphSource().Layout(font, text, run);
+namespace {
+
+// The rows of a run's glyph masks that fall inside the clip of a text
+// centred in r: row(coverage, x of coverage[0], y) with the coverage
+// limited to the clipped columns, glyph after glyph.
+template <class Row>
+void ForEachGlyphRow(const TRect& r, const GlyphRun& run, const Bitmap& target, Row&& row) {
   const i64 rw = i64{r.Right} - r.Left, rh = i64{r.Bottom} - r.Top;
   // Centred like a single-line, centred device-context text: integer halves
   // of the leftover space, truncated toward zero.
   const i64 x0 = r.Left + (rw - run.Width) / 2;
   const i64 baseline = r.Top + (rh - run.Metrics.CellHeight()) / 2 + run.Metrics.Ascent;
-  const i64 cl = std::max<i64>(r.Left, 0), cr = std::min<i64>(r.Right, target_->Width()) - 1;
-  const i64 ct = std::max<i64>(r.Top, 0), cb = std::min<i64>(r.Bottom, target_->Height()) - 1;
+  const i64 cl = std::max<i64>(r.Left, 0), cr = std::min<i64>(r.Right, target.Width()) - 1;
+  const i64 ct = std::max<i64>(r.Top, 0), cb = std::min<i64>(r.Bottom, target.Height()) - 1;
   if (cl > cr || ct > cb) return;
-  const TColor color = Font.Color;
   for (const GlyphRun::Item& item : run.Glyphs) {
     const GlyphMask* m = item.Mask;
     if (!m || m->Coverage.size() < static_cast<size_t>(m->Width) * static_cast<size_t>(m->Height)) continue;
     const i64 gx = x0 + item.X + m->Left, gy = baseline - m->Top;
-    for (i64 j = std::max<i64>(0, ct - gy); j < m->Height && gy + j <= cb; ++j) {
-      const uint8_t* cov = m->Coverage.data() + j * m->Width;
-      const int py = static_cast<int>(gy + j);
-      for (i64 i = std::max<i64>(0, cl - gx); i < m->Width && gx + i <= cr; ++i) {
-        const unsigned c = cov[i];
-        if (c == 0) continue;
-        const int px = static_cast<int>(gx + i);
-        if (c >= 255) {
-          target_->SetPixelAt(px, py, color);
-          continue;
-        }
-        const TColor d = target_->PixelAt(px, py);
-        target_->SetPixelAt(px, py, RGB(Blend(GetR(d), GetR(color), c), Blend(GetG(d), GetG(color), c),
-                                        Blend(GetB(d), GetB(color), c)));
-      }
-    }
+    // The mask's columns i0..i1-1 and rows j0..j1-1 inside the clip.
+    const i64 i0 = std::max<i64>(0, cl - gx), i1 = std::min<i64>(m->Width, cr - gx + 1);
+    const i64 j0 = std::max<i64>(0, ct - gy), j1 = std::min<i64>(m->Height, cb - gy + 1);
+    if (i0 >= i1 || j0 >= j1) continue;
+    for (i64 j = j0; j < j1; ++j)
+      row(std::span<const uint8_t>(m->Coverage.data() + j * m->Width + i0, static_cast<size_t>(i1 - i0)),
+          static_cast<int>(gx + i0), static_cast<int>(gy + j));
   }
 }
 
+}  // namespace
+
+void Canvas::TextRect(const TRect& r, std::string_view text) {
+  if (text.empty() || target_->Empty()) return;
+  TextRun(r, GlyphSource().Run(GlyphFont{Font.Name, Font.Height, Font.Width}, text));
+}
+
+void Canvas::TextRun(const TRect& r, const GlyphRun& run) {
+  if (target_->Empty()) return;
+  const TColor color = Font.Color;
+  if (target_->Format() == PixelFormat::pf32bit) {
+    // Blended as words in place.
+    const uint32_t word = GetB(color) | (uint32_t{GetG(color)} << 8) | (uint32_t{GetR(color)} << 16);
+    ForEachGlyphRow(r, run, *target_, [&](std::span<const uint8_t> cov, int x, int y) {
+      uint8_t* p = target_->Row(y) + static_cast<size_t>(x) * 4;
+      for (const unsigned c : cov) {
+        if (c != 0) {
+          uint32_t d;
+          std::memcpy(&d, p, 4);
+          d = BlendPixel32(d, word, c);
+          std::memcpy(p, &d, 4);
+        }
+        p += 4;
+      }
+    });
+    return;
+  }
+  ForEachGlyphRow(r, run, *target_, [&](std::span<const uint8_t> cov, int x, int y) {
+    for (const unsigned c : cov) {
+      const int px = x++;
+      if (c == 0) continue;
+      if (c >= 255) {
+        target_->SetPixelAt(px, y, color);
+        continue;
+      }
+      const TColor d = target_->PixelAt(px, y);
+      target_->SetPixelAt(px, y, RGB(BlendChannel(GetR(d), GetR(color), c), BlendChannel(GetG(d), GetG(color), c),
+                                     BlendChannel(GetB(d), GetB(color), c)));
+    }
+  });
+}
+
+void Canvas::TextPixels(const TRect& r, const GlyphRun& run, const std::function<void(int, int)>& ink) const {
+  if (target_->Empty()) return;
+  ForEachGlyphRow(r, run, *target_, [&](std::span<const uint8_t> cov, int x, int y) {
+    for (const unsigned c : cov) {
+      if (c != 0) ink(x, y);
+      ++x;
+    }
+  });
+}
+
 int Canvas::TextWidth(std::string_view text) const {
-  GlyphRun run;
-  GlyphSource().Layout(GlyphFont{Font.Name, Font.Height, Font.Width}, text, run);
-  return run.Width;
+  return GlyphSource().Run(GlyphFont{Font.Name, Font.Height, Font.Width}, text).Width;
 }
 
 int Canvas::TextHeight(std::string_view text) const {

@@ -9,6 +9,7 @@
 // - everything is clipped to the bitmap, whatever the coordinates.
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,6 +22,7 @@
 namespace pel {
 
 class Glyphs;
+struct GlyphRun;
 
 enum class TPenStyle : uint8_t { psSolid, psDot, psClear };
 enum class TPenMode : uint8_t { pmCopy, pmNotXor };
@@ -110,6 +112,10 @@ class Canvas {
   // One line of text in the font's colour, centred horizontally and
   // vertically in r, clipped to r, background left as it is.
   void TextRect(const TRect& r, std::string_view text);
+  // The same with the text laid out already (GlyphSource().Run).
+  void TextRun(const TRect& r, const GlyphRun& run);
+  // Calls ink(x, y) for every pixel TextRun(r, run) writes, glyph after glyph.
+  void TextPixels(const TRect& r, const GlyphRun& run, const std::function<void(int, int)>& ink) const;
   int TextWidth(std::string_view text) const;
   // The font's cell height (ascent + descent).
   int TextHeight(std::string_view text) const;

@@ -33,7 +33,11 @@ void LoadSharedPictures(SharedPictures& pictures) {
   LoadBmpResource(pictures.WhiteStoneSource, "BMP_STONEWHITE_OPAQ");
 }
 
-SharedPictures& Pictures() {
+namespace {
+
+uint64_t gPicturesVersion = 0;
+
+SharedPictures& Shared() {
   static SharedPictures pictures = [] {
     SharedPictures p;
     LoadSharedPictures(p);
@@ -42,7 +46,21 @@ SharedPictures& Pictures() {
   return pictures;
 }
 
-void ReloadSharedPictures() { LoadSharedPictures(Pictures()); }
+}  // namespace
+
+SharedPictures& Pictures() {
+  ++gPicturesVersion;
+  return Shared();
+}
+
+const SharedPictures& PicturesToDraw() { return Shared(); }
+
+uint64_t SharedPicturesVersion() { return gPicturesVersion; }
+
+void ReloadSharedPictures() {
+  LoadSharedPictures(Shared());
+  ++gPicturesVersion;
+}
 
 std::span<const uint8_t> StonePlacementSound() { return FindResource("WAV_SETSTONE"); }
 

@@ -19,8 +19,15 @@ struct SharedPictures {
 
 // The one set for all boards, loaded on first use. The references stay valid
 // for the program's life; a picture may be replaced or emptied (an empty picture
-// makes the board fall back to plain colours).
+// makes the board fall back to plain colours). Each call counts as a change,
+// since the caller may write through the reference: boards that keep a picture
+// converted to their pixels convert it again.
 SharedPictures& Pictures();
+// The same set for drawing, read only: no change is counted.
+const SharedPictures& PicturesToDraw();
+// Goes up with every call of Pictures() (and so of the accessors below) and
+// every load.
+uint64_t SharedPicturesVersion();
 inline Bitmap& WoodImage() { return Pictures().WoodImage; }
 inline Bitmap& BackImage() { return Pictures().BackImage; }
 inline Bitmap& BlackStoneSource() { return Pictures().BlackStoneSource; }

@@ -107,6 +107,7 @@ void WebGlyphs::Layout(const GlyphFont& font, std::string_view text, GlyphRun& r
   if (glyphs_.size() + text.size() + kKindRoom > kMaxGlyphs || bytes_ > kMaxBytes) {
     glyphs_.clear();
     bytes_ = 0;
+    runs_.Clear();
   }
   // The text's characters, and those the page is to draw: the missing ones
   // and the rest of their kind.
@@ -139,5 +140,14 @@ void WebGlyphs::Layout(const GlyphFont& font, std::string_view text, GlyphRun& r
   }
   run.Width = pen;
 }
+
+const GlyphRun& WebGlyphs::Run(const GlyphFont& font, std::string_view text) {
+  if (const GlyphRun* kept = runs_.Find(font, text)) return *kept;
+  GlyphRun run;
+  Layout(font, text, run);
+  return runs_.Keep(std::move(run));
+}
+
+uint64_t WebGlyphs::RunsVersion() const { return runs_.Version(); }
 
 }  // namespace pel::web

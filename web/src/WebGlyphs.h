@@ -16,6 +16,9 @@ class WebGlyphs final : public Glyphs {
  public:
   GlyphLineMetrics Metrics(const GlyphFont& font, std::string_view text = {}) override;
   void Layout(const GlyphFont& font, std::string_view text, GlyphRun& run) override;
+  // Kept by font and text while the masks they point to are kept.
+  const GlyphRun& Run(const GlyphFont& font, std::string_view text) override;
+  uint64_t RunsVersion() const override;
 
  private:
   struct Key {
@@ -34,6 +37,7 @@ class WebGlyphs final : public Glyphs {
   std::unordered_map<Key, std::unique_ptr<GlyphMask>, KeyHash> glyphs_;
   std::unordered_map<Key, GlyphLineMetrics, KeyHash> metrics_;
   size_t bytes_ = 0;
+  GlyphRunCache runs_;  // point into glyphs_: emptied with it
   std::vector<uint8_t> scratch_ = std::vector<uint8_t>(4096);
 };
 
