@@ -22,8 +22,18 @@ ZBadukStone::ZBadukStone(ZBadukTable* owner) : FTable(owner) {
   FFlag = flNone;
 }
 
+void ZBadukStone::SetFlag(flFlag f) {
+  FFlag = f;
+  if (f != flNone && FTable) FTable->FlagSet();
+}
+
+void ZBadukStone::TypeChanged() {
+  if (FTable) FTable->StoneTypeChanged(*this);
+}
+
 void ZBadukStone::SetStoneType(stType t) {
   FStoneType = t;
+  TypeChanged();
   switch (t) {
     case stNone:
     case stBlack:
@@ -86,6 +96,7 @@ void ZBadukStone::PlaceStone(stType t, int32_t orderNo) {
     return;
   }
   FStoneType = t;
+  TypeChanged();
   FStoneOrderNo = orderNo;
   RedrawPoint(false);
   if (FTable && FTable->SoundEnabled()) FTable->PlayStoneSound();
@@ -94,6 +105,7 @@ void ZBadukStone::PlaceStone(stType t, int32_t orderNo) {
 void ZBadukStone::Assign(const ZBadukStone& source) {
   if (&source == this) return;
   FStoneType = source.FStoneType;
+  TypeChanged();
   FStoneShape = source.FStoneShape;
   FStoneChar = source.FStoneChar;
   FStoneOrderNo = source.FStoneOrderNo;

@@ -28,7 +28,9 @@ class ZBadukStone {
   bool Preset() const { return FPreset; }
   void SetPreset(bool b) { FPreset = b; }
   flFlag Flag() const { return FFlag; }
-  void SetFlag(flFlag f) { FFlag = f; }
+  // A flag other than flNone is noted by the table, whose ClearFlags then
+  // has something to clear.
+  void SetFlag(flFlag f);
 
   // A stone with a move number; plays the placement sound when the table allows it.
   void PlaceStone(stType t, int32_t orderNo);
@@ -49,6 +51,9 @@ class ZBadukStone {
   bool FStoneMark = false;
   bool FPreset = false;
   flFlag FFlag = flNone;
+
+  // Tells the table, which keeps the rules' copy of every point's type.
+  void TypeChanged();
 
  public:
   ZBadukTable* FTable = nullptr;

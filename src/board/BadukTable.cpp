@@ -25,6 +25,7 @@ ZBadukTable::ZBadukTable() {
       FGrid[static_cast<size_t>(x)][static_cast<size_t>(y)] = std::move(stone);
     }
   }
+  RebuildCells();
   // Ruler labels: letters below the board, numbers to its right.
   for (int32_t x = 1; x <= 19; ++x) At(x, 20).SetStoneChar(std::string(1, static_cast<char>(65 + x - 1)));
   for (int32_t y = 1; y <= 19; ++y) At(20, y).SetStoneChar(std::to_string(y));
@@ -75,6 +76,7 @@ const ZBadukStone* ZBadukTable::Stone(int32_t x, int32_t y) const {
 
 void ZBadukTable::SetBoardSize(int32_t size) {
   FBoardSize = (size == 9 || size == 13 || size == 15 || size == 19) ? size : 19;
+  RebuildCells();
   NormalizeViewRect();
   SetClientSize(FWidth, FHeight);
 }

@@ -256,6 +256,10 @@ class ZBadukTable {
   // Called by the points.
   void RedrawStone(const ZBadukStone& stone, bool highlight);
   void PlayStoneSound();
+  void StoneTypeChanged(const ZBadukStone& stone) {
+    if (OnBoard(stone.FPosX, stone.FPosY)) FCells[CellOf(stone.FPosX, stone.FPosY)] = stone.StoneType();
+  }
+  void FlagSet() { FFlagsSet = true; }
   // Full repaint of the control (no-op without a view).
   void Repaint();
 
@@ -358,6 +362,35 @@ class ZBadukTable {
   // The latest put record on each point [x][y], 0..20; [0][0] holds the passes.
   std::array<std::array<uint32_t, kGridSize + 1>, kGridSize + 1> FLastPutAt;
   std::vector<TUsedNumber> FUsedNumbers;  // in rising order of Number
+
+  // The rules' view of the points: their types in one flat array, x major
+  // (so that ascending places run column by column, each from the top), with
+  // kEdge on every place off the board, which closes like the board's edge.
+  static constexpr int32_t kSide = kGridSize + 1;
+  static constexpr uint8_t kEdge = 0xFF;
+  static constexpr int32_t CellOf(int32_t x, int32_t y) { return x * kSide + y; }
+  // Any place that is neither a stone nor off the board is a liberty: empty,
+  // a label or a mark.
+  static constexpr bool Liberty(uint8_t t) { return t != stBlack && t != stWhite && t != kEdge; }
+  std::array<uint8_t, kSide * kSide> FCells{};
+  // Visit marks by generation, never cleared: a place was visited by the
+  // search that took mark m when FVisit holds m; each search takes the next.
+  std::array<uint32_t, kSide * kSide> FVisit{};
+  uint32_t FVisitMark = 0;
+  // The stones of the group last searched, in the order found.
+  std::array<uint16_t, kSide * kSide> FGroup{};
+  int32_t FGroupSize = 0;
+  // False while no point can hold a flag: ClearFlags has nothing to do.
+  bool FFlagsSet = false;
+
+  void RebuildCells();
+  // True when the group of `colour` at place `cell` has no liberty; stops at
+  // the first liberty it finds. The stones it visited are in FGroup: the
+  // whole group when it is enclosed.
+  bool GroupEnclosed(int32_t cell, uint8_t colour);
+  // Takes off the stones of FGroup as RemoveMarkedStones takes off flagged
+  // ones: column by column, each from the top.
+  int32_t RemoveGroup();
 
   void RestoreStone(const ZMoveRecord& r);
   // Removes the last record and what is kept beside it.

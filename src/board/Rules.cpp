@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <array>
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 
 #include "board/BadukTable.h"
@@ -80,28 +83,49 @@ ZMoveRecord* ZBadukTable::PlayMove(int32_t x, int32_t y, int32_t seconds, bool c
 
 int32_t ZBadukTable::CaptureAround(int32_t x, int32_t y) {
   if (!OnBoard(x, y)) return 0;
-  int32_t own = 0;
-  int32_t enemy = 0;
+  uint8_t own = 0;
+  uint8_t enemy = 0;
   switch (At(x, y).StoneType()) {
-    case stBlack: own = 2; enemy = 3; break;
-    case stWhite: own = 3; enemy = 2; break;
+    case stBlack: own = stBlack; enemy = stWhite; break;
+    case stWhite: own = stWhite; enemy = stBlack; break;
     default: return 0;
   }
+  // The searches of this move take the marks from `first` on; those that
+  // found a liberty are noted in `free`. A group found with a liberty keeps it
+  // through the move, since taking stones off only frees points, and is not
+  // searched again.
+  if (FVisitMark > UINT32_MAX - 8) {
+    FVisit.fill(0);
+    FVisitMark = 0;
+  }
+  const uint32_t first = FVisitMark + 1;
+  uint32_t free = 0;
   static constexpr std::array<std::array<int32_t, 2>, 5> kProbe{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {0, 0}}};
   int32_t sum = 0;
   for (size_t i = 0; i < kProbe.size(); ++i) {
-    ClearFlags();
+    // The searches use marks of their own; this clears what a host flagged,
+    // as every probe always has.
+    if (FFlagsSet) ClearFlags();
     const int32_t px = x + kProbe[i][0];
     const int32_t py = y + kProbe[i][1];
     const bool self = i == 4;
-    if (!OnBoard(px, py) || !IsEnclosed(px, py, self ? own : enemy)) continue;
+    if (!OnBoard(px, py)) continue;
+    const int32_t cell = CellOf(px, py);
+    const uint8_t colour = self ? own : enemy;
+    if (FCells[static_cast<size_t>(cell)] != colour) continue;
+    const uint32_t seen = FVisit[static_cast<size_t>(cell)];
+    if (seen >= first && ((free >> (seen - first)) & 1) != 0) continue;
+    if (!GroupEnclosed(cell, colour)) {
+      free |= 1u << (FVisitMark - first);
+      continue;
+    }
     if (self) {
       // Suicide: take the stone and its record back.
       SetOrderNum(SaturatedSum(FOrderNum, -1));
       SetError(erSuicide);
       continue;
     }
-    const int32_t n = RemoveMarkedStones();
+    const int32_t n = RemoveGroup();
     if (n == 1) {
       if (FKoPoint == TPoint{x, y} && FKoOrderNo == static_cast<int64_t>(FOrderNo) - 1) return -1;
       FKoPoint = {px, py};
@@ -109,8 +133,71 @@ int32_t ZBadukTable::CaptureAround(int32_t x, int32_t y) {
     }
     sum += n;
   }
-  ClearFlags();
+  if (FFlagsSet) ClearFlags();
   return sum;
+}
+
+bool ZBadukTable::GroupEnclosed(int32_t cell, uint8_t colour) {
+  const uint8_t* cells = FCells.data();
+  if (++FVisitMark == 0) {
+    FVisit.fill(0);
+    FVisitMark = 1;
+  }
+  const uint32_t mark = FVisitMark;
+  uint32_t* visit = FVisit.data();
+  uint16_t* group = FGroup.data();
+  visit[cell] = mark;
+  group[0] = static_cast<uint16_t>(cell);
+  FGroupSize = 1;
+  // Most groups show a liberty beside the first stone.
+  if (Liberty(cells[cell - kSide]) || Liberty(cells[cell + kSide]) || Liberty(cells[cell - 1]) ||
+      Liberty(cells[cell + 1]))
+    return false;
+  // The group's list is the queue of the search. Places off the board hold
+  // kEdge, and every board point has its four neighbours in the array.
+  int32_t size = 1;
+  const auto step = [&](int32_t n) {
+    const uint8_t t = cells[n];
+    if (t == colour) {
+      if (visit[n] != mark) {
+        visit[n] = mark;
+        group[size++] = static_cast<uint16_t>(n);
+      }
+      return true;
+    }
+    return !Liberty(t);
+  };
+  for (int32_t k = 0; k < size; ++k) {
+    const int32_t at = group[k];
+    if (!step(at - kSide) || !step(at + kSide) || !step(at - 1) || !step(at + 1)) {
+      FGroupSize = size;
+      return false;
+    }
+  }
+  FGroupSize = size;
+  return true;
+}
+
+int32_t ZBadukTable::RemoveGroup() {
+  if (FGroupSize > 1) std::sort(FGroup.begin(), FGroup.begin() + FGroupSize);
+  for (int32_t k = 0; k < FGroupSize; ++k) {
+    const int32_t x = FGroup[static_cast<size_t>(k)] / kSide, y = FGroup[static_cast<size_t>(k)] % kSide;
+    ZBadukStone& p = At(x, y);
+    const stType t = p.StoneType();
+    if (t == stBlack) ++FDeadBlack;
+    else if (t == stWhite) ++FDeadWhite;
+    p.SetFlag(flNone);
+    AddMoveRecord(1, x, y, t);
+  }
+  return FGroupSize;
+}
+
+void ZBadukTable::RebuildCells() {
+  FCells.fill(kEdge);
+  for (int32_t x = 1; x <= FBoardSize; ++x)
+    for (int32_t y = 1; y <= FBoardSize; ++y)
+      if (FGrid[static_cast<size_t>(x)][static_cast<size_t>(y)])
+        FCells[static_cast<size_t>(CellOf(x, y))] = At(x, y).StoneType();
 }
 
 bool ZBadukTable::IsEnclosed(int32_t x, int32_t y, int32_t kind) {
@@ -158,9 +245,17 @@ bool ZBadukTable::IsEnclosed(int32_t x, int32_t y, int32_t kind) {
 }
 
 void ZBadukTable::ClearFlags() {
-  for (int32_t x = 1; x <= FBoardSize; ++x) {
-    for (int32_t y = 1; y <= FBoardSize; ++y) At(x, y).SetFlag(flNone);
+  if (!FFlagsSet) return;
+  // Points off the board keep their flags, and the note that one is set.
+  bool left = false;
+  for (int32_t x = 1; x <= kGridSize; ++x) {
+    for (int32_t y = 1; y <= kGridSize; ++y) {
+      ZBadukStone& p = At(x, y);
+      if (OnBoard(x, y)) p.SetFlag(flNone);
+      else left = left || p.Flag() != flNone;
+    }
   }
+  FFlagsSet = left;
 }
 
 int32_t ZBadukTable::RemoveMarkedStones() {
