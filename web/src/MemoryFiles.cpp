@@ -185,6 +185,50 @@ long __syscall_stat64(long path, long buf) {
   return 0;
 }
 
+// The settings file is written whole (a temporary file renamed over it);
+// these calls keep that in the module's memory too. There are no links and
+// no permissions here: a name is its own file, and every file is writable.
+long __syscall_lstat64(long path, long buf) { return __syscall_stat64(path, buf); }
+
+long __syscall_rename(long from, long to) {
+  Files& fs = Fs();
+  const std::string source = Normal(reinterpret_cast<const char*>(from));
+  const std::string target = Normal(reinterpret_cast<const char*>(to));
+  auto it = fs.data.find(source);
+  if (it == fs.data.end()) return fs.dirs.count(source) ? -EXDEV : -ENOENT;
+  if (fs.dirs.count(target)) return -EISDIR;
+  if (!fs.dirs.count(Parent(target))) return -ENOENT;
+  if (source == target) return 0;
+  std::vector<uint8_t> bytes = std::move(it->second);
+  fs.data.erase(it);
+  fs.data[target] = std::move(bytes);
+  return 0;
+}
+
+long __syscall_chmod(long path, long) {
+  Files& fs = Fs();
+  const std::string name = Normal(reinterpret_cast<const char*>(path));
+  return fs.data.count(name) || fs.dirs.count(name) ? 0 : -ENOENT;
+}
+
+long __syscall_fchmodat(long, long path, long mode, ...) { return __syscall_chmod(path, mode); }
+
+// The C library reaches stat and open through their "at" forms too; names
+// are absolute or start at the root, so a folder descriptor adds nothing.
+long __syscall_fstatat64(long dirfd, long path, long buf, long) {
+  if (dirfd != AT_FDCWD && reinterpret_cast<const char*>(path)[0] != '/') return -EBADF;
+  return __syscall_stat64(path, buf);
+}
+
+long __syscall_openat(long dirfd, long path, long flags, ...) {
+  if (dirfd != AT_FDCWD && reinterpret_cast<const char*>(path)[0] != '/') return -EBADF;
+  va_list args;
+  va_start(args, flags);
+  const long mode = va_arg(args, long);
+  va_end(args);
+  return __syscall_open(path, flags, mode);
+}
+
 __wasi_errno_t __wasi_fd_close(__wasi_fd_t fd) {
   OpenFile* f = Find(static_cast<int>(fd));
   if (!f) return fd < kFirstFd ? __WASI_ERRNO_SUCCESS : __WASI_ERRNO_BADF;
