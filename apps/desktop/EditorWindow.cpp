@@ -302,7 +302,8 @@ void EditorWindow::SaveWebPage() {
   if (const QString name = SuggestedName(QStringLiteral("html")); !name.isEmpty()) dialog.selectFile(name);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   const QString path = dialog.selectedFiles().front();
-  if (!WriteWebPage(path, WideToUtf8(control_->GetHtmlObject()), web, error)) ShowSaveError(path, error);
+  if (!WriteWebPage(path, WideToUtf8(control_->GetHtmlObject()), web, error, FromCp949(Editor().Caption())))
+    ShowSaveError(path, error);
 }
 
 void EditorWindow::CopySnippet() {

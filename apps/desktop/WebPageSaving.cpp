@@ -59,7 +59,7 @@ bool ReadWebControl(WebControlFiles& files, QString& error) {
 }
 
 bool WriteWebPage(const QString& pagePath, std::string_view snippetUtf8, const WebControlFiles& files,
-                  QString& error) {
+                  QString& error, const QString& recordPath) {
   const QFileInfo page(pagePath);
   const QDir folder = page.absoluteDir();
   struct Target {
@@ -79,6 +79,17 @@ bool WriteWebPage(const QString& pagePath, std::string_view snippetUtf8, const W
   const std::string text = WebPageText(snippetUtf8, nullptr);
   // The page last: it is only there once what it loads is.
   targets.push_back({page.absoluteFilePath(), QByteArray(text.data(), static_cast<qsizetype>(text.size()))});
+
+  // The game the author has open is never replaced by a page or a script.
+  TFileId record, target;
+  if (!recordPath.isEmpty() && FileIdOf(QFile::encodeName(recordPath).toStdString(), record)) {
+    for (const Target& t : targets) {
+      if (FileIdOf(QFile::encodeName(t.path).toStdString(), target) && target == record) {
+        error = QStringLiteral("열려 있는 기보 파일 위에 쓸 수 없습니다: %1").arg(QDir::toNativeSeparators(t.path));
+        return false;
+      }
+    }
+  }
 
   // Every file is written aside first and renamed only when all are: a
   // failure leaves every name as it was.

@@ -30,8 +30,9 @@ bool ReadWebControl(WebControlFiles& files, QString& error);
 
 // Writes the page and the three files beside it, all or nothing: false with
 // a message in `error`, and then no file of ours is left that was not there
-// before. Files of those three names in the page's folder are replaced.
+// before. Files of those three names in the page's folder are replaced,
+// never the record file `recordPath` (by any name or link that leads to it).
 bool WriteWebPage(const QString& pagePath, std::string_view snippetUtf8, const WebControlFiles& files,
-                  QString& error);
+                  QString& error, const QString& recordPath = {});
 
 }  // namespace pel::desktop

@@ -15,6 +15,7 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "DesktopTest.h"
 #include "NativeFiles.h"
@@ -306,6 +307,33 @@ class TestSaving : public QObject {
     QVERIFY(!WriteWebPage(site.filePath(pageName), "<OBJECT></OBJECT>\r\n", files, error));
     QVERIFY(!error.isEmpty());
     QCOMPARE(Entries(site.path()), before);
+  }
+
+  // A page saved under the open record's name, or through a hard link to it,
+  // must not replace the game.
+  void aPageNeverReplacesTheOpenRecord() {
+    QTemporaryDir web, site;
+    QVERIFY(MakeWebBuild(web.path()));
+    qputenv("PELMORAT_WEB_DIR", QFile::encodeName(web.path()));
+    WebControlFiles files;
+    QString error;
+    QVERIFY2(ReadWebControl(files, error), qPrintable(error));
+    const QString record = site.filePath("game.sgf");
+    QFile out(record);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write("(;B[dd])");
+    out.close();
+    QVERIFY(QFile::link(record, site.filePath("link.html")));
+    QVERIFY(::link(QFile::encodeName(record).constData(), QFile::encodeName(site.filePath("hard.html")).constData()) == 0);
+    for (const char* name : {"game.sgf", "link.html", "hard.html"}) {
+      error.clear();
+      QVERIFY2(!WriteWebPage(site.filePath(name), "<OBJECT></OBJECT>\r\n", files, error, record), name);
+      QVERIFY(!error.isEmpty());
+      QFile in(record);
+      QVERIFY(in.open(QIODevice::ReadOnly));
+      QCOMPARE(in.readAll(), QByteArray("(;B[dd])"));
+    }
+    QVERIFY2(WriteWebPage(site.filePath("other.html"), "<OBJECT></OBJECT>\r\n", files, error, record), qPrintable(error));
   }
 
  private:
