@@ -7,16 +7,13 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "FuzzBytes.h"
 #include "board/BadukTable.h"
 
 namespace {
 
-struct Reader {
-  const uint8_t* data;
-  size_t size;
-  size_t pos = 0;
-  bool More() const { return pos < size; }
-  uint8_t Byte() { return pos < size ? data[pos++] : 0; }
+struct Reader : FuzzBytes {
+  using FuzzBytes::FuzzBytes;
   int32_t Small() { return static_cast<int8_t>(Byte()); }
   int32_t Wide() {
     const uint32_t v = static_cast<uint32_t>(Byte()) | static_cast<uint32_t>(Byte()) << 8;

@@ -6,17 +6,14 @@
 #include <cstring>
 #include <vector>
 
+#include "FuzzBytes.h"
 #include "render/Canvas.h"
 #include "render/GraphicLibrary.h"
 
 namespace {
 
-struct Reader {
-  const uint8_t* data;
-  size_t size;
-  size_t pos = 0;
-  bool More() const { return pos < size; }
-  uint8_t Byte() { return pos < size ? data[pos++] : 0; }
+struct Reader : FuzzBytes {
+  using FuzzBytes::FuzzBytes;
   // Mostly small coordinates near the bitmap, sometimes anything at all.
   int Coord() {
     const uint8_t kind = Byte();

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "FuzzBytes.h"
 #include "control/TavolinImpl.h"
 #include "forms/TavolinMain.h"
 #include "widgets/FormControls.h"
@@ -17,12 +18,8 @@ namespace {
 
 using namespace pel;
 
-struct Reader {
-  const uint8_t* data;
-  size_t size;
-  size_t pos = 0;
-  bool More() const { return pos < size; }
-  uint8_t Byte() { return pos < size ? data[pos++] : 0; }
+struct Reader : FuzzBytes {
+  using FuzzBytes::FuzzBytes;
 
   // A text of up to 255 units: code units two bytes each, or UTF-8 bytes.
   std::u16string Text() {

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <string>
 
+#include "FuzzBytes.h"
 #include "board/BadukTable.h"
 #include "text/GenUtils.h"
 #include "forms/TavolinMain.h"
@@ -28,12 +29,8 @@ constexpr std::array<int64_t, 20> kNumbers = {
     INT32_MIN, -2000000000, -16000000, -32769, -32768, -1, 0, 1, 2, 49, 50, 9999, 10000,
     32765,     32766,       32767,     32768,  65535,  65536, INT32_MAX};
 
-struct Reader {
-  const uint8_t* data;
-  size_t size;
-  size_t pos = 0;
-  bool More() const { return pos < size; }
-  uint8_t Byte() { return pos < size ? data[pos++] : 0; }
+struct Reader : FuzzBytes {
+  using FuzzBytes::FuzzBytes;
   int64_t Number() {
     const uint8_t b = Byte();
     if (b < 200) return kNumbers[b % kNumbers.size()];

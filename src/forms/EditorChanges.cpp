@@ -149,18 +149,21 @@ void TFrmTavolinMain::SavedAs(const std::string& path) {
   MarkSaved();
 }
 
-void TFrmTavolinMain::Undo() {
-  // A change that raised no event is taken in first, so that it is the one undone.
+void TFrmTavolinMain::TakeInPendingChange() {
   boardChanged_ = true;
   Checkpoint(TChangeKind::ckGame);
+}
+
+void TFrmTavolinMain::Undo() {
+  // A change that raised no event is taken in first, so that it is the one undone.
+  TakeInPendingChange();
   if (!history_.CanUndo()) return;
   ApplyState(history_.Undo());
   EditStateChanged();
 }
 
 void TFrmTavolinMain::Redo() {
-  boardChanged_ = true;
-  Checkpoint(TChangeKind::ckGame);
+  TakeInPendingChange();
   if (!history_.CanRedo()) return;
   ApplyState(history_.Redo());
   EditStateChanged();

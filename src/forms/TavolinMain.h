@@ -148,6 +148,7 @@ class TFrmTavolinMain : public TDescribedForm {
     if (tracking_ && quiet_ == 0) TakeCheckpoint(kind);
   }
   void TakeCheckpoint(TChangeKind kind);
+  void TakeInPendingChange();
   void EditStateChanged();
 
   TFormUiServices ui_;

@@ -79,6 +79,14 @@ bool MakeWebBuild(const QString& folder, int files = static_cast<int>(std::size(
   return true;
 }
 
+// A whole fake web build in `folder`, read as the editor reads it; false
+// with the reason in `error` when it cannot be read.
+bool UseWebBuild(const QString& folder, WebControlFiles& files, QString& error) {
+  if (!MakeWebBuild(folder)) return false;
+  qputenv("PELMORAT_WEB_DIR", QFile::encodeName(folder));
+  return ReadWebControl(files, error);
+}
+
 // The commentary of an editor, as its memo holds it.
 QString Commentary(const TFrmTavolinMain& editor) {
   return QString::fromStdString(Cp949ToUtf8(editor.Part<TMemo>("MemoText").Text()));
@@ -265,11 +273,9 @@ class TestSaving : public QObject {
 
   void aPageOnAFullDiskKeepsWhatWasThere() {
     QTemporaryDir web, site;
-    QVERIFY(MakeWebBuild(web.path()));
-    qputenv("PELMORAT_WEB_DIR", QFile::encodeName(web.path()));
     WebControlFiles files;
     QString error;
-    QVERIFY2(ReadWebControl(files, error), qPrintable(error));
+    QVERIFY2(UseWebBuild(web.path(), files, error), qPrintable(error));
     // The scripts fit, the page does not.
     files.Bytes[0] = QByteArray(100, 'j');
     QVERIFY(WriteAll(site.filePath("pelmorat.js"), "old script"));
@@ -296,11 +302,9 @@ class TestSaving : public QObject {
     QFETCH(QString, pageName);
     QFETCH(QString, blocked);
     QTemporaryDir web, site;
-    QVERIFY(MakeWebBuild(web.path()));
-    qputenv("PELMORAT_WEB_DIR", QFile::encodeName(web.path()));
     WebControlFiles files;
     QString error;
-    QVERIFY2(ReadWebControl(files, error), qPrintable(error));
+    QVERIFY2(UseWebBuild(web.path(), files, error), qPrintable(error));
     QCOMPARE(files.Folder, web.path());
     if (!blocked.isEmpty()) QVERIFY(QDir(site.path()).mkdir(blocked));
     const QStringList before = Entries(site.path());
@@ -313,25 +317,18 @@ class TestSaving : public QObject {
   // must not replace the game.
   void aPageNeverReplacesTheOpenRecord() {
     QTemporaryDir web, site;
-    QVERIFY(MakeWebBuild(web.path()));
-    qputenv("PELMORAT_WEB_DIR", QFile::encodeName(web.path()));
     WebControlFiles files;
     QString error;
-    QVERIFY2(ReadWebControl(files, error), qPrintable(error));
+    QVERIFY2(UseWebBuild(web.path(), files, error), qPrintable(error));
     const QString record = site.filePath("game.sgf");
-    QFile out(record);
-    QVERIFY(out.open(QIODevice::WriteOnly));
-    out.write("(;B[dd])");
-    out.close();
+    QVERIFY(WriteAll(record, "(;B[dd])"));
     QVERIFY(QFile::link(record, site.filePath("link.html")));
     QVERIFY(::link(QFile::encodeName(record).constData(), QFile::encodeName(site.filePath("hard.html")).constData()) == 0);
     for (const char* name : {"game.sgf", "link.html", "hard.html"}) {
       error.clear();
       QVERIFY2(!WriteWebPage(site.filePath(name), "<OBJECT></OBJECT>\r\n", files, error, record), name);
       QVERIFY(!error.isEmpty());
-      QFile in(record);
-      QVERIFY(in.open(QIODevice::ReadOnly));
-      QCOMPARE(in.readAll(), QByteArray("(;B[dd])"));
+      QCOMPARE(ReadAll(record), QByteArray("(;B[dd])"));
     }
     QVERIFY2(WriteWebPage(site.filePath("other.html"), "<OBJECT></OBJECT>\r\n", files, error, record), qPrintable(error));
   }
