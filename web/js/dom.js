@@ -24,6 +24,17 @@ export function whenShown(e, fn) {
   seen.observe(e);
 }
 
+// An OBJECT's params by their names in lower case (the first of each name).
+export function paramsOf(obj) {
+  const params = {};
+  for (let child = obj.firstElementChild; child; child = child.nextElementSibling) {
+    if (child.tagName !== 'PARAM') continue;
+    const name = (child.getAttribute('name') || '').toLowerCase();
+    if (!(name in params)) params[name] = child.getAttribute('value') || '';
+  }
+  return params;
+}
+
 export function restoreFocus(e) {
   if (e && e.focus && document.contains(e)) e.focus({ preventScroll: true });
 }

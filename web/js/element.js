@@ -4,11 +4,13 @@
 
 import { CLSID, DEFAULT_HEIGHT, DEFAULT_WIDTH, maGet, maPut, maPutRef, mtFontDisp } from 'pelmorat:constants';
 import { call, question } from './calls.js';
-import { el } from './dom.js';
+import { el, paramsOf } from './dom.js';
 import { loadExtra } from './extra.js';
+import { showWithoutBoard } from './fallback.js';
 import { fit, ownSize, roomFor, watchSize } from './fit.js';
 import { controlKey } from './keys.js';
 import { M, cString, utf16, withUtf16, withUtf8 } from './memory.js';
+import { keepNames, putEarlyMembers } from './reach.js';
 import { controls } from './registry.js';
 import { openingWords, speech } from './speech.js';
 import { stats } from './stats.js';
@@ -21,6 +23,8 @@ const ROOT_ROLE = '\ubc14\ub451 \uae30\ubcf4';            // 바둑 기보
 // a property read on an OBJECT goes through its plugin lookup, which lays
 // out the whole page first.
 const upgraded = new WeakSet();
+// OBJECT -> the element made for it.
+const made = new WeakMap();
 
 // The element a new control's surface goes into, while it is made.
 export let creating = null;
@@ -129,36 +133,44 @@ export function event(control, dispId, keyPtr) {
   if (keyPtr) M.HEAP32[keyPtr >> 2] = detail.Key | 0;
 }
 
-function isControlObject(node) {
+export function isControlObject(node) {
   if (!node || node.nodeType !== 1 || node.tagName !== 'OBJECT') return false;
   let id = (node.getAttribute('classid') || '').toLowerCase().replace(/[\s{}]/g, '');
   if (id.indexOf('clsid:') === 0) id = id.slice(6);
   return id === CLASS_ID;
 }
 
-function size(value, fallback) {
-  const n = parseInt(value, 10);
-  return n > 0 && n < 10000 ? n : fallback;
+// A size as pages write it: pixels (a number, with "px" or not), or a CSS
+// size ("100%" of the container, "30em") that the element then has as its
+// own; null where there is none (the control's default then).
+function sizeOf(value) {
+  const v = (value || '').trim();
+  if (/^\d+(\.\d*)?(px)?$/i.test(v) || !window.CSS || !CSS.supports('width', v)) {
+    const n = parseInt(v, 10);
+    return n > 0 && n < 10000 ? n : null;
+  }
+  return v;
 }
 
 // An OBJECT of the snippet becomes a live control with its id, size and params.
 export function upgrade(obj) {
   if (upgraded.has(obj) || !isControlObject(obj)) return null;
   upgraded.add(obj);
-  const params = {};
-  for (let child = obj.firstElementChild; child; child = child.nextElementSibling) {
-    if (child.tagName !== 'PARAM') continue;
-    const name = (child.getAttribute('name') || '').toLowerCase();
-    if (!(name in params)) params[name] = child.getAttribute('value') || '';
-  }
-  const w = size(obj.getAttribute('width'), DEFAULT_WIDTH), h = size(obj.getAttribute('height'), DEFAULT_HEIGHT);
+  const params = paramsOf(obj), form = obj.closest('form');
+  const sw = sizeOf(obj.getAttribute('width')), sh = sizeOf(obj.getAttribute('height'));
+  const w = typeof sw === 'number' ? sw : DEFAULT_WIDTH, h = typeof sh === 'number' ? sh : DEFAULT_HEIGHT;
   installStyle();
   const root = el('div', 'pel-root');
+  made.set(obj, root);
   if (obj.id) root.id = obj.id;
   if (obj.className) root.className += ' ' + obj.className;
   const style = obj.getAttribute('style');
   if (style) root.setAttribute('style', style);
+  // The style attribute wins over the attributes, as on the OBJECT.
+  if (typeof sw === 'string' && !root.style.width) root.style.width = sw;
+  if (typeof sh === 'string' && !root.style.height) root.style.height = sh;
   obj.parentNode.replaceChild(root, obj);
+  keepNames(obj, root, form);
   // An empty element measures nothing unless the page gave it a size of
   // its own: that size wins over the snippet's, and the surface is laid out
   // at it. Otherwise the snippet's size is scaled down to fit the width.
@@ -205,6 +217,7 @@ export function upgrade(obj) {
   stats.created = stats.created || performance.now();
   call(M._pel_control_restore, handle);
   stats.restored = stats.restored || performance.now();
+  putEarlyMembers(obj, root);
   if (M._pel_control_edits(handle)) loadExtra();
   openingWords(control);
   wireSurface(control);
@@ -237,7 +250,17 @@ export function upgradeAll(rootNode, ready) {
   for (let i = 0; i < list.length; i++) if (isControlObject(list[i])) found.push(list[i]);
   if (!found.length) return;
   ready().then(() => {
-    found.forEach((o) => { if (o.parentNode) upgrade(o); });
+    found.forEach((o) => {
+      if (!o.parentNode) return;
+      try {
+        upgrade(o);
+      } catch (e) {
+        const root = made.get(o);
+        showWithoutBoard(o, root && document.contains(root) ? root : o, e);
+      }
+    });
+  }, (e) => {
+    found.forEach((o) => { if (!upgraded.has(o)) showWithoutBoard(o, o, e); });
   });
 }
 

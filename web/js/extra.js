@@ -35,6 +35,14 @@ function placeholder(index) {
   };
 }
 
+// fn() once the module is in (fetched now if it is not).
+export function withExtra(fn) {
+  if (instance || !split) { fn(); return; }
+  loadExtra();
+  const again = () => { withExtra(fn); };
+  if (loading) loading.then(again, () => {});
+}
+
 export function placeholders(module) {
   const out = {};
   WebAssembly.Module.imports(module).forEach((item) => {

@@ -12,7 +12,8 @@ import { stats } from './stats.js';
 
 // Suspending imports and promising exports (JSPI) let a question wait
 // without Asyncify; engines without them load the Asyncify build.
-export const JSPI = typeof WebAssembly.Suspending === 'function' && typeof WebAssembly.promising === 'function';
+export const WASM = typeof WebAssembly === 'object';
+export const JSPI = WASM && typeof WebAssembly.Suspending === 'function' && typeof WebAssembly.promising === 'function';
 
 // The core's functions the user's input enters through, in the order of pel_input_functions.
 const INPUT_EXPORTS = ['pel_text', 'pel_select', 'pel_click', 'pel_focus', 'pel_tab', 'pel_touch', 'pel_mouse',
@@ -142,9 +143,15 @@ function setBlank(blank) {
 // The core, loaded once with the page's host (what its imports call).
 export function loadCore(host) {
   if (loading) return loading;
+  if (!WASM) {
+    loading = Promise.reject(new Error('no WebAssembly'));
+    return loading;
+  }
   const first = start();
   const build = first.build ? Promise.resolve(first.build) : loadAsyncBuild();
-  loading = build.then((b) => b.factory({
+  let failed = null;
+  const failure = new Promise((resolve, reject) => { failed = reject; });
+  loading = build.then((b) => Promise.race([failure, b.factory({
     host,
     print() {},
     printErr(t) { if (window.console) console.warn('pelmorat: ' + t); },
@@ -156,10 +163,10 @@ export function loadCore(host) {
           setPrimary(instance.exports);
           done(instance, module);
         });
-      }).catch((e) => { if (window.console) console.error('pelmorat: ' + e); });
+      }).catch(failed);
       return {};
     },
-  })).then((core) => {
+  })])).then((core) => {
     setCore(core);
     if (JSPI) makeTwins();
     stats.instantiated = performance.now();

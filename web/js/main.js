@@ -6,7 +6,7 @@ import { VERSION } from 'pelmorat:constants';
 import { cursor, invalidate, pixels } from './board.js';
 import { call, canWait, wait, whenIdle } from './calls.js';
 import { modal } from './dialogs.js';
-import { event, readMembers, upgrade, watch } from './element.js';
+import { event, isControlObject, readMembers, upgrade, watch } from './element.js';
 import { openFile, takeFile } from './files.js';
 import { listenForResize, startRatio } from './fit.js';
 import { formClose, formOpen, model } from './forms.js';
@@ -15,6 +15,7 @@ import { listenForOutsidePress } from './lists.js';
 import { JSPI, loadCore, start } from './loader.js';
 import { M, cString } from './memory.js';
 import { messageBox } from './messages.js';
+import { catchEarlyMembers } from './reach.js';
 import { parts } from './registry.js';
 import { listenForGesture, sound } from './sound.js';
 import { announceMoves } from './speech.js';
@@ -72,6 +73,7 @@ const api = {
 
 if (!window.PelmoratWeb) {
   window.PelmoratWeb = api;
+  catchEarlyMembers(isControlObject);
   whenIdle(announceMoves);
   listenForGesture();
   listenForOutsidePress();

@@ -6,6 +6,7 @@ import { enabledOf, hintOf, imageIndexOf, isDown, nameOf } from './actions.js';
 import { resizeCanvas, wireBoard } from './board.js';
 import { call } from './calls.js';
 import { el, text, whenShown } from './dom.js';
+import { withExtra } from './extra.js';
 import { applyFont, cssColor } from './faces.js';
 import { openList, openMenu } from './lists.js';
 import { M, withUtf8 } from './memory.js';
@@ -116,11 +117,13 @@ const BUILD = {
   image(p) {
     const e = el('div', 'pel-p pel-image');
     // Decoded when first shown: the help picture is large and comes with
-    // the rest of the core.
+    // the rest of the core, which is fetched then if it is not in.
     if (p.d.pic) {
       whenShown(e, () => {
-        const c = picture(0, p.d.pic);
-        if (c) e.appendChild(c);
+        withExtra(() => {
+          const c = picture(0, p.d.pic);
+          if (c) e.appendChild(c);
+        });
       });
     }
     return e;

@@ -9,7 +9,7 @@ export function installStyle() {
   if (document.getElementById('pelmorat-style')) return;
   const s = document.createElement('style');
   s.id = 'pelmorat-style';
-  s.textContent = '.pel-root,.pel-window,.pel-overlay,.pel-list{--pel-sans:' + FACES.arial.css + ';--pel-korean:' +
+  s.textContent = '.pel-root,.pel-window,.pel-overlay,.pel-list,.pel-fallback{--pel-sans:' + FACES.arial.css + ';--pel-korean:' +
     FACES.korean.css + ';--pel-tab:' + kTabHeight + 'px}' + CSS;
   (document.head || document.documentElement).appendChild(s);
 }

@@ -23,10 +23,10 @@ export function startServer() {
     const url = new URL(req.url, 'http://localhost');
     let file = null;
     if (url.pathname.startsWith('/page/')) {
-      const html = pages.get(url.pathname.slice(6));
-      if (html !== undefined) {
-        res.writeHead(200, { 'Content-Type': TYPES['.html'], 'Cache-Control': 'no-store' });
-        res.end(html);
+      const made = pages.get(url.pathname.slice(6));
+      if (made !== undefined) {
+        res.writeHead(200, { 'Content-Type': TYPES['.html'], 'Cache-Control': 'no-store', ...made.headers });
+        res.end(made.body);
         return;
       }
     } else if (url.pathname.startsWith('/web/')) {
@@ -47,7 +47,8 @@ export function startServer() {
       const base = `http://127.0.0.1:${server.address().port}`;
       resolve({
         base,
-        page(name, html) { pages.set(name, html); return `${base}/page/${name}`; },
+        // html: text (sent as UTF-8) or bytes; headers replace or add to the usual ones.
+        page(name, html, headers = {}) { pages.set(name, { body: html, headers }); return `${base}/page/${name}`; },
         close: () => new Promise((r) => server.close(r)),
       });
     });
@@ -84,6 +85,31 @@ export function pageHtml(body, head = '') {
 export async function opened(page, count = 1) {
   await page.waitForFunction((n) => window.PelmoratWeb && document.querySelectorAll('.pel-root').length >= n &&
     window.PelmoratWeb.boardInfo().filter((b) => b.paints > 0).length >= n, count);
+}
+
+// Text in EUC-KR (code page 949, as the browser decodes it), for pages in
+// that charset: characters outside it become numeric references.
+let eucKrTable = null;
+export function eucKr(text) {
+  if (!eucKrTable) {
+    eucKrTable = new Map();
+    const decoder = new TextDecoder('euc-kr', { fatal: true });
+    for (let lead = 0x81; lead <= 0xFE; lead++) {
+      for (let trail = 0x41; trail <= 0xFE; trail++) {
+        try {
+          const c = decoder.decode(Uint8Array.of(lead, trail));
+          if (c.length === 1 && !eucKrTable.has(c)) eucKrTable.set(c, [lead, trail]);
+        } catch { /* no character there */ }
+      }
+    }
+  }
+  const out = [];
+  for (const c of text) {
+    if (c.codePointAt(0) < 0x80) out.push(c.codePointAt(0));
+    else if (eucKrTable.has(c)) out.push(...eucKrTable.get(c));
+    else out.push(...Buffer.from(`&#${c.codePointAt(0)};`, 'ascii'));
+  }
+  return Buffer.from(out);
 }
 
 export function tavolin(...args) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <string_view>
 #include <type_traits>
 
@@ -49,6 +50,10 @@ void Write() {
   Constant("VERSION", TRegistration{}.Version);
   Constant("DEFAULT_WIDTH", kTavolinWidth);
   Constant("DEFAULT_HEIGHT", kTavolinHeight);
+  // The members' names: a page's script may use them before the core is loaded.
+  std::string members;
+  for (const TMemberInfo& m : TavolinMembers()) members.append(members.empty() ? "" : ",").append(m.Name);
+  Constant("MEMBERS", members);
 
   // Control flags of the form descriptions.
   PEL_CONSTANT(cfReadOnly);

@@ -67,7 +67,9 @@ export async function pageScript({ constants, core, blank }) {
     ecma: 2020,
     compress: { passes: 2 },
     mangle: true,
-    format: { comments: /Pelmorat web control|^# allFunctionsCalledOnLoad$/ },
+    // Pure ASCII: a page in any charset (EUC-KR on many old ones) decodes
+    // the script in its own, and every text outside ASCII would come garbled.
+    format: { comments: /Pelmorat web control|^# allFunctionsCalledOnLoad$/, ascii_only: true },
   });
   return result.code;
 }

@@ -9,6 +9,7 @@ const source = fs.readFileSync(file, 'utf8');
 const result = await minify(source, {
   compress: { passes: 2 },
   mangle: true,
-  format: { comments: /^!/ },
+  // Pure ASCII, as pelmorat.js: pages in any charset load it.
+  format: { comments: /^!/, ascii_only: true },
 });
 fs.writeFileSync(file, result.code);
