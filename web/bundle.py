@@ -6,8 +6,9 @@
 
 main: pelmorat.js is the page's script (the modules of web/js, bundled and
 minified by web/tools/bundle.mjs) with the core's module factory inside it,
-the core's constants it speaks in (PAGE_CONSTANTS, written at build time)
-and the ornament's JPEG (the browser decodes it); pelmorat.wasm is the core
+the core's constants it speaks in (PAGE_CONSTANTS, written at build time),
+the signatures of the split's placeholders (pelmorat-split.js) and the
+ornament's JPEG (the browser decodes it); pelmorat.wasm is the core
 and pelmorat-extra.wasm the rest of it, and pelmorat-wasm.js both as base64
 for pages opened from disk (browsers fetch nothing there).
 
@@ -172,6 +173,54 @@ def imports_and_exports(wasm):
     return imported, exported
 
 
+# The signatures of the reader's part's placeholders (its imports from "p",
+# named by their index in the function table), for the page's script that
+# makes them (web/js/trampolines.js): SIGS, each "params>results" in the
+# letters of VALUE_LETTERS, and SLOTS, a character for each table index: "."
+# where there is no placeholder, else its signature's place in SIGS.
+VALUE_LETTERS = {0x7F: "i", 0x7E: "j", 0x7D: "f", 0x7C: "d"}
+SIG_ALPHABET = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+
+
+def placeholder_signatures(wasm):
+    types, slots = [], {}
+    for section, _, start, _ in sections(wasm):
+        if section == 1:
+            count, j = leb(wasm, start)
+            for _ in range(count):
+                if wasm[j] != 0x60:
+                    sys.exit("bundle.py: a type that is no function's")
+                n, j = leb(wasm, j + 1)
+                params = wasm[j:j + n]
+                n, j = leb(wasm, j + n)
+                types.append((params, wasm[j:j + n]))
+                j += n
+        elif section == 2:
+            count, j = leb(wasm, start)
+            for _ in range(count):
+                n, j = leb(wasm, j)
+                module = wasm[j:j + n]
+                n, j = leb(wasm, j + n)
+                name = wasm[j:j + n]
+                j += n
+                if wasm[j] != 0:
+                    sys.exit("bundle.py: the reader's part imports more than functions")
+                t, j = leb(wasm, j + 1)
+                if module == b"p":
+                    slots[int(name)] = t
+    sigs = []
+    for t in sorted(set(slots.values())):
+        params, results = types[t]
+        if len(results) > 1 or any(v not in VALUE_LETTERS for v in params + results):
+            sys.exit("bundle.py: a placeholder of a type the page cannot make")
+        sigs.append((t, "".join(VALUE_LETTERS[v] for v in params) + ">" + "".join(VALUE_LETTERS[v] for v in results)))
+    if len(sigs) > len(SIG_ALPHABET):
+        sys.exit("bundle.py: more placeholder signatures than letters for them")
+    place = {t: SIG_ALPHABET[i] for i, (t, _) in enumerate(sigs)}
+    text = "".join(place[slots[k]] if k in slots else "." for k in range(max(slots) + 1)) if slots else ""
+    return ",".join(sig for _, sig in sigs), text
+
+
 # Splits core_wasm into the reader's part and the rest; their bytes, optimised.
 def split_core(core_wasm, symbols, reader_functions, outdir, wasm_opt, wasm_split):
     with open(core_wasm, "rb") as f:
@@ -214,8 +263,12 @@ def main():
         node_tool("minify.mjs", out_js)
         return
     constants, blank_jpg, wasm_split, reader_functions, apart_pictures = sys.argv[5:10]
-    node_tool("bundle.mjs", constants, core_js, blank_jpg, os.path.join(outdir, "pelmorat.js"))
     wasm, extra = split_core(core_wasm, core_js + ".symbols", reader_functions, outdir, wasm_opt, wasm_split)
+    sigs, slots = placeholder_signatures(wasm)
+    split_js = os.path.join(os.path.dirname(core_js), "pelmorat-split.js")
+    with open(split_js, "w", encoding="ascii", newline="\n") as f:
+        f.write("export const SIGS = '%s';\nexport const SLOTS = '%s';\n" % (sigs, slots))
+    node_tool("bundle.mjs", constants, core_js, blank_jpg, os.path.join(outdir, "pelmorat.js"), split_js)
     with open(apart_pictures, "rb") as f:
         extra += custom_section("pelmorat-pictures", f.read())
     with open(os.path.join(outdir, "pelmorat-extra.wasm"), "wb") as f:

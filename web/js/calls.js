@@ -16,6 +16,8 @@ let waitable = false;    // a twin runs: a question may wait
 let resumed = false;     // a twin runs on after an answer
 let gate = null;         // a promise the user's input waits for first, if any
 let idle = null;         // runs each time the core becomes idle
+let settled = null;      // runs once the call taken up next is over or waits again
+let hosting = 0;         // the core's calls of the page under way
 
 // The question waiting for the user, if any.
 export let question = null;
@@ -78,12 +80,43 @@ function enter(twin, args) {
   }
 }
 
+// fn() runs once the call taken up next (resume) is over or waits for a question again.
+export function whenSettled(fn) { settled = fn; }
+
+function settle() {
+  const fn = settled;
+  settled = null;
+  if (fn) fn();
+}
+
+// The page's functions the core calls, counted while they run: a call back
+// into the core from one of them has the page's frames on its stack, which
+// the engine cannot suspend.
+export function hosted(host) {
+  const out = {};
+  Object.keys(host).forEach((k) => {
+    const f = host[k];
+    out[k] = function hostCall() {
+      hosting++;
+      try {
+        return f.apply(this, arguments);
+      } finally {
+        hosting--;
+      }
+    };
+  });
+  return out;
+}
+
+export function inHost() { return hosting > 0; }
+
 // A twin's call is over; when it ran on after an answer, the core is idle again.
 function finished() {
   if (!resumed) return;
   resumed = false;
   waitable = false;
   if (!--depth) becameIdle();
+  settle();
 }
 
 // A question's promise: the core waits in the engine until wakeUp. When
@@ -95,6 +128,7 @@ export function wait(ask) {
     resumed = false;
     waitable = false;
     depth--;
+    settle();
   }
   return promise;
 }

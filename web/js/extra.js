@@ -4,15 +4,17 @@
 // a placeholder for each; the extra module, once instantiated, puts the
 // functions themselves there.
 
-import { gateInput, nested } from './calls.js';
+import { canWait, gateInput, inHost, nested, resume, whenSettled } from './calls.js';
 import { base, base64Bytes } from './fetch.js';
 import { M } from './memory.js';
 import { stats } from './stats.js';
+import { trampolines } from './trampolines.js';
 
 let split = false;
 let primary = null;   // the core's exports, which the extra module imports
 let instance = null;
 let loading = null;
+let waiting = null;   // while a call waits for the module and runs on: what the user's input waits for first
 
 // The core's function table (the twins of the input functions come from it too).
 export let table = null;
@@ -22,34 +24,55 @@ export function setPrimary(exports) {
   Object.keys(exports).forEach((k) => { if (exports[k] instanceof WebAssembly.Table) table = exports[k]; });
 }
 
-// The placeholder of the function at `index` of the table: the module
-// comes at once (a suspending import could not be called from the calls
-// that are no promising ones), and a question in this first call has its
-// default answer, as in a nested call. Controls that edit load the module
-// as soon as they are made, and the user's input waits for it meanwhile,
+// A call of a function that is not in yet. Where the call can wait (the
+// user's input) the module is fetched and the call goes on once it has
+// come, the input after it waiting meanwhile; elsewhere the module comes at
+// once. A question in this first call has its default answer, as in a
+// nested call. Controls that edit load the module as soon as they are made,
 // so this is left to what reading a game rarely does.
-function placeholder(index) {
-  return (...args) => {
-    loadExtraNow();
-    return nested(table.get(index), args);
-  };
+const mayWait = () => !instance && canWait() && !inHost();
+
+function now(index, args) {
+  loadExtraNow();
+  return nested(table.get(index), args);
 }
 
-// fn() once the module is in (fetched now if it is not).
+function later(index, args) {
+  let done = null;
+  waiting = new Promise((r) => { done = r; });
+  loadExtra();
+  return new Promise((resolve, reject) => {
+    const goOn = (failure) => {
+      whenSettled(() => { waiting = null; done(); });
+      resume(() => {
+        if (failure) { reject(failure); return; }
+        try {
+          resolve(nested(table.get(index), args));
+        } catch (e) {
+          reject(e);
+        }
+      });
+    };
+    loading.then(() => { goOn(null); }, goOn);
+  });
+}
+
+// fn() once the module is in (fetched now if it is not); in a frame after
+// the module's own when it had to come.
 export function withExtra(fn) {
   if (instance || !split) { fn(); return; }
   loadExtra();
-  const again = () => { withExtra(fn); };
+  const again = () => { requestAnimationFrame(() => { setTimeout(() => { withExtra(fn); }, 0); }); };
   if (loading) loading.then(again, () => {});
 }
 
 export function placeholders(module) {
-  const out = {};
-  WebAssembly.Module.imports(module).forEach((item) => {
-    if (item.module === 'p') out[item.name] = placeholder(+item.name);
-  });
+  const names = WebAssembly.Module.imports(module).filter((item) => item.module === 'p').map((item) => item.name);
   // The Asyncify build is whole: it has no placeholders and takes no extra module.
-  split = Object.keys(out).length > 0;
+  split = names.length > 0;
+  if (!split) return {};
+  const made = trampolines(mayWait, now, later), out = {};
+  names.forEach((n) => { out[n] = made[n] || ((...args) => now(+n, args)); });
   return out;
 }
 
@@ -73,7 +96,7 @@ function loadedAsync(result) { loaded(result.instance, result.module); }
 // Pages opened from disk have the module's bytes beside the core's.
 export function loadExtra() {
   if (!split) return;
-  gateInput(() => (loading && !instance ? loading : null));
+  gateInput(() => waiting || (loading && !instance ? loading : null));
   if (!loading) {
     const imports = { m: primary };
     loading = typeof window.PelmoratWasmExtra === 'string'
@@ -92,7 +115,8 @@ export function loadExtra() {
   }
 }
 
-// The module at once: from the text beside the core or by a synchronous request.
+// The module at once, for a call that cannot wait: from the text beside the
+// core, else by a synchronous request (the user's input never needs it).
 function loadExtraNow() {
   if (instance) return;
   let bytes;

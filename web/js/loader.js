@@ -4,7 +4,7 @@
 
 import PelmoratCore from 'pelmorat:core';
 import BLANK_JPEG from 'pelmorat:blank';
-import { setTwins } from './calls.js';
+import { hosted, setTwins } from './calls.js';
 import { placeholders, setPrimary, table } from './extra.js';
 import { base, base64Bytes, loadScript } from './fetch.js';
 import { M, setCore, utf8Encoder, withBytes } from './memory.js';
@@ -152,7 +152,7 @@ export function loadCore(host) {
   let failed = null;
   const failure = new Promise((resolve, reject) => { failed = reject; });
   loading = build.then((b) => Promise.race([failure, b.factory({
-    host,
+    host: hosted(host),
     print() {},
     printErr(t) { if (window.console) console.warn('pelmorat: ' + t); },
     instantiateWasm(imports, done) {

@@ -1,12 +1,14 @@
 // Bundles the page's script (the modules of web/js) into the one
 // pelmorat.js a page adds, minified:
 //
-//   node bundle.mjs CONSTANTS_JS CORE_JS BLANK_JPG OUT_JS
+//   node bundle.mjs CONSTANTS_JS CORE_JS BLANK_JPG OUT_JS SPLIT_JS
 //
-// Three modules come from the build rather than from web/js:
+// Four modules come from the build rather than from web/js:
 // "pelmorat:constants" (CONSTANTS_JS, the core's constants the script speaks
 // in, written by PageConstants.cpp), "pelmorat:core" (CORE_JS, Emscripten's
-// module factory) and "pelmorat:blank" (the ornament's JPEG as base64). A
+// module factory), "pelmorat:split" (SPLIT_JS, the signatures of the split
+// core's placeholders, written by bundle.py) and "pelmorat:blank" (the
+// ornament's JPEG as base64). A
 // stylesheet imported from web/js becomes its text. Everything ends up in
 // one function's scope, so the minifier shortens every name inside it; the
 // page's names (window.PelmoratWeb, the core's exports) stay.
@@ -42,13 +44,14 @@ function buildModules(sources) {
   };
 }
 
-// The minified script. constants: the generated module's code; core: the
-// factory's script (defines PelmoratCore); blank: the JPEG's base64.
-export async function pageScript({ constants, core, blank }) {
+// The minified script. constants, split: the generated modules' code; core:
+// the factory's script (defines PelmoratCore); blank: the JPEG's base64.
+export async function pageScript({ constants, core, blank, split }) {
   const bundle = await rollup({
     input: ENTRY,
     plugins: [buildModules({
       constants,
+      split,
       core: `${core}\nexport default PelmoratCore;\n`,
       blank: `export default ${JSON.stringify(blank)};`,
     })],
@@ -75,14 +78,15 @@ export async function pageScript({ constants, core, blank }) {
 }
 
 if (process.argv[1] === fileURLToPath(import.meta.url)) {
-  const [constants, core, blank, out] = process.argv.slice(2);
-  if (!out) {
-    console.error('usage: node bundle.mjs CONSTANTS_JS CORE_JS BLANK_JPG OUT_JS');
+  const [constants, core, blank, out, split] = process.argv.slice(2);
+  if (!split) {
+    console.error('usage: node bundle.mjs CONSTANTS_JS CORE_JS BLANK_JPG OUT_JS SPLIT_JS');
     process.exit(2);
   }
   fs.writeFileSync(out, await pageScript({
     constants: fs.readFileSync(constants, 'utf8'),
     core: fs.readFileSync(core, 'utf8'),
     blank: fs.readFileSync(blank).toString('base64'),
+    split: fs.readFileSync(split, 'utf8'),
   }));
 }

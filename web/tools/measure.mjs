@@ -61,7 +61,8 @@ async function bytes() {
   // The page's own part, bundled and minified as pelmorat.js is (without the core's factory and the ornament's JPEG).
   const { pageScript } = await import('./bundle.mjs');
   const constants = fs.readFileSync(path.join(WEB, 'web/pelmorat-constants.js'), 'utf8');
-  const host = Buffer.from(await pageScript({ constants, core: 'var PelmoratCore;', blank: '' }));
+  const split = fs.readFileSync(path.join(WEB, 'web/pelmorat-split.js'), 'utf8');
+  const host = Buffer.from(await pageScript({ constants, split, core: 'var PelmoratCore;', blank: '' }));
   const blank = fs.readFileSync(path.join(ROOT, 'src/resources/media/JPG_BLANK.jpg'));
   const blank64 = Buffer.from(blank.toString('base64'));
   const s = sections(wasm);
