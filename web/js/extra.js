@@ -57,6 +57,9 @@ function later(index, args) {
   });
 }
 
+// Whether a call waits for the module now (what it does then comes later).
+export function callWaits() { return waiting !== null; }
+
 // fn() once the module is in (fetched now if it is not); in a frame after
 // the module's own when it had to come.
 export function withExtra(fn) {

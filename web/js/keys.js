@@ -6,6 +6,7 @@ import {
   kcSpace, kcTab, kcUp, scAlt, scCtrl, scShift, ssAlt, ssCtrl, ssShift,
 } from 'pelmorat:constants';
 import { call, question } from './calls.js';
+import { callWaits } from './extra.js';
 import { M } from './memory.js';
 import { readPosition } from './speech.js';
 
@@ -68,7 +69,8 @@ export function formKey(view, ev) {
   if (target.tagName === 'TEXTAREA' && code === kcReturn && !mods) return;
   const before = question;
   call(M._pel_key, view.h, chordOf(ev, code));
-  if (M._pel_key_taken() || question !== before) {
+  // A key whose call waits for the rest of the core counts as taken.
+  if (M._pel_key_taken() || question !== before || callWaits()) {
     ev.preventDefault();
     ev.stopPropagation();
   }

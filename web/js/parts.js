@@ -310,7 +310,22 @@ export class Part {
     this.radios.forEach((label, i) => { label.firstChild.checked = i === s.ii; });
   }
 
+  // Taking out a tab that has the focus blurs it, and the core may show the
+  // tabs again from that blur: such a call only asks for one more round.
   showTabs() {
+    if (this.showingTabs) { this.tabsAgain = true; return; }
+    this.showingTabs = true;
+    try {
+      do {
+        this.tabsAgain = false;
+        this.buildTabs();
+      } while (this.tabsAgain);
+    } finally {
+      this.showingTabs = false;
+    }
+  }
+
+  buildTabs() {
     const view = this.view, bar = this.tabs;
     while (bar.firstChild) bar.removeChild(bar.firstChild);
     view.childrenOf(this.h).forEach((sheet) => {

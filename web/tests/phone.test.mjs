@@ -202,9 +202,10 @@ describe('the control on a phone', () => {
       await page.waitForFunction(([t]) => document.querySelector('#game [role=status]').textContent === t,
         [SAID[orderNo]]);
     }
-    // The form's own shortcuts still work on the control itself.
+    // The form's own shortcuts still work on the control itself (the first
+    // one a reader uses waits for the rest of the core).
     await page.keyboard.press('Control+ArrowDown');
-    assert.equal((await board(page, '#game')).orderNo, 5);
+    await page.waitForFunction(() => window.PelmoratWeb.boardInfo(document.querySelector('#game'))[0].orderNo === 5);
     await page.keyboard.press('p');
     assert.equal(await live(page), '흑 3점: B19, A18, Q16.');
     assert.match(await part(page, 'Table', '#game').getAttribute('aria-label'), /^바둑판, 흑 5 Q16$/);
@@ -217,6 +218,22 @@ describe('the control on a phone', () => {
     await page.locator('#game').getByRole('button', { name: '돌 위치 읽기', includeHidden: true }).evaluate((b) => b.click());
     await page.keyboard.press('ArrowLeft');
     assert.equal(await live(page), SAID[4]);
+    await page.close();
+  });
+  it('taps from tab to tab without an error, each tap showing its page', async () => {
+    const page = await open('tabs', reader().replace('</OBJECT>', '<param name="Text" value="첫 줄"></OBJECT>'));
+    // An error inside the core's call is reported on the console.
+    const errors = [];
+    page.on('pageerror', (e) => { errors.push(String(e)); });
+    page.on('console', (m) => { if (m.type() === 'error' && !/^Failed to load resource/.test(m.text())) errors.push(m.text()); });
+    const tabs = page.locator('#game .pel-tabs > span');
+    const names = await tabs.allInnerTexts();
+    assert.ok(names.length >= 2, `tabs ${names}`);
+    for (const name of [...names, ...names]) {
+      await tabs.filter({ hasText: name }).tap();
+      await page.waitForFunction((n) => document.querySelector('#game .pel-tabs .pel-active')?.textContent === n, name);
+    }
+    assert.deepEqual(errors, []);
     await page.close();
   });
 });
