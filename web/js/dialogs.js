@@ -13,6 +13,22 @@ export function openDialog(view) {
   view.build(f.client);
   overlay.appendChild(f.box);
   dragBy(f.bar, f.box);
+  keepFocus(f.box);
+}
+
+// Tab and Shift+Tab go round the dialog's own controls: a modal dialog keeps the focus.
+function keepFocus(box) {
+  box.addEventListener('keydown', (ev) => {
+    if (ev.key !== 'Tab' || ev.defaultPrevented) return;
+    const stops = [...box.querySelectorAll('button,input,select,textarea,[tabindex]')].filter((e) =>
+      e.tabIndex >= 0 && !e.disabled && e.getClientRects().length && (e.type !== 'radio' || e.checked));
+    if (!stops.length) return;
+    const at = stops.indexOf(document.activeElement), last = stops.length - 1;
+    if (ev.shiftKey ? at <= 0 : at === last || at < 0) {
+      stops[ev.shiftKey ? last : 0].focus();
+      ev.preventDefault();
+    }
+  });
 }
 
 export function modal(handle, wakeUp) {

@@ -224,11 +224,23 @@ export function upgrade(obj) {
   return root;
 }
 
+// Escape closes the help panel through its close button, as a click would.
+function closeHelpOnEscape(root, ev) {
+  if (ev.key !== 'Escape' || ev.defaultPrevented || question) return;
+  const close = root.querySelector('[data-name="BtnCloseHelp"]');
+  if (!close || !close.getClientRects().length) return;
+  close.click();
+  ev.preventDefault();
+}
+
 // The surface's own events (activate, deactivate, clicks, key presses) and its keys.
 function wireSurface(control) {
   const root = control.element, h = control.h;
   let active = false;
-  root.addEventListener('keydown', (ev) => { controlKey(control, ev); });
+  root.addEventListener('keydown', (ev) => {
+    closeHelpOnEscape(root, ev);
+    controlKey(control, ev);
+  });
   root.addEventListener('focusin', () => {
     if (!active) { active = true; call(M._pel_surface, h, 0, 0); }
   });

@@ -12,10 +12,16 @@ function closeList() {
   openListEl = null;
 }
 
-// A press anywhere else closes the open list.
+// A press anywhere else closes the open list, and so does Escape.
 export function listenForOutsidePress() {
   document.addEventListener('pointerdown', (ev) => {
     if (openListEl && !openListEl.contains(ev.target)) closeList();
+  }, true);
+  document.addEventListener('keydown', (ev) => {
+    if (!openListEl || ev.key !== 'Escape') return;
+    closeList();
+    ev.preventDefault();
+    ev.stopPropagation();
   }, true);
 }
 
