@@ -130,6 +130,9 @@ export function event(control, dispId, keyPtr) {
   if (!name) return;
   const detail = keyPtr ? { Key: M.HEAP32[keyPtr >> 2] } : {};
   c.element.dispatchEvent(new CustomEvent(name, { detail }));
+  // Listeners an old script added to the OBJECT before it was replaced hear
+  // it too (through the prototype: no lookup on the OBJECT itself).
+  EventTarget.prototype.dispatchEvent.call(c.object, new CustomEvent(name, { detail }));
   if (keyPtr) M.HEAP32[keyPtr >> 2] = detail.Key | 0;
 }
 
@@ -197,6 +200,7 @@ export function upgrade(obj) {
     creating = null;
   }
   const control = new Control(root, handle);
+  control.object = obj;
   controls[handle] = control;
   control.stage = stage;
   control.fitting = fitting;

@@ -69,7 +69,8 @@ describe('old page scripts', () => {
   const EARLY = [
     ['in body onload', pageHtml(snippet('id="P" name="Pelmorat"') +
       `<script>window.onload = function () { document.Pelmorat.Data = '${DATA_B}'; document.Pelmorat.Info = '${INFO}';` +
-      ' window.readBack = document.Pelmorat.Data; window.scriptDone = true; };</script>')],
+      ' window.readBack = document.Pelmorat.Data; window.scriptDone = true;' +
+      ' document.Pelmorat.addEventListener("OnClick", function () { window.clicks = (window.clicks || 0) + 1; }); };</script>')],
     ['right after adding the OBJECT by script', pageHtml('<div id="here"></div><script>' +
       `var o = document.createElement('object'); o.setAttribute('classid', '${CLSID}'); o.id = 'P';` +
       `document.getElementById('here').appendChild(o); o.Data = '${DATA_B}'; o.Info = '${INFO}';` +
@@ -87,6 +88,11 @@ describe('old page scripts', () => {
       // The Info came after the Data: the game opens for reading at its first move.
       assert.deepEqual([b.orderNo, b.inputMode], [1, 2]);
       assert.equal(await part(page, 'EditBlack', '#P').inputValue(), '김흑 9단');
+      if (how === 'in body onload') {
+        // A listener added to the OBJECT then hears the control's events.
+        await part(page, 'BtnGoNext', '#P').click();
+        assert.equal(await page.evaluate(() => window.clicks), 1);
+      }
       await page.close();
     });
   }
