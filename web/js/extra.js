@@ -69,12 +69,16 @@ export function withExtra(fn) {
   if (loading) loading.then(again, () => {});
 }
 
-export function placeholders(module) {
+// The placeholders of the split core, made ahead (JSPI only: the Asyncify build is whole).
+export function makePlaceholders() { return trampolines(mayWait, now, later); }
+
+// `made`: what makePlaceholders() made.
+export function placeholders(module, made) {
   const names = WebAssembly.Module.imports(module).filter((item) => item.module === 'p').map((item) => item.name);
   // The Asyncify build is whole: it has no placeholders and takes no extra module.
   split = names.length > 0;
   if (!split) return {};
-  const made = trampolines(mayWait, now, later), out = {};
+  const out = {};
   names.forEach((n) => { out[n] = made[n] || ((...args) => now(+n, args)); });
   return out;
 }

@@ -1,11 +1,12 @@
 // Loading the core: its module compiled as soon as the script runs, the
-// page's share of its start (the ornament's pixels, the code page) done
-// meanwhile, then the module instantiated with the page's host.
+// page's share of its start (the ornament's pixels, the code page, the
+// split core's placeholders) done meanwhile, then the module instantiated
+// with the page's host.
 
 import PelmoratCore from 'pelmorat:core';
 import BLANK_JPEG from 'pelmorat:blank';
 import { hosted, setTwins } from './calls.js';
-import { placeholders, setPrimary, table } from './extra.js';
+import { makePlaceholders, placeholders, setPrimary, table } from './extra.js';
 import { base, base64Bytes, loadScript } from './fetch.js';
 import { M, setCore, utf8Encoder, withBytes } from './memory.js';
 import { stats } from './stats.js';
@@ -62,7 +63,8 @@ function compile(source) {
 
 export function start() {
   if (preload) return preload;
-  const build = JSPI ? { factory: PelmoratCore, module: compile(loadWasm()) } : null;
+  // The split core's placeholders are made meanwhile (engines without JSPI take the whole core).
+  const build = JSPI ? { factory: PelmoratCore, module: compile(loadWasm()), placeholders: makePlaceholders() } : null;
   // The code page decoded in a task of its own, once the core's compilation is under way.
   const codePage = new Promise((resolve) => {
     setTimeout(() => {
@@ -156,8 +158,8 @@ export function loadCore(host) {
     print() {},
     printErr(t) { if (window.console) console.warn('pelmorat: ' + t); },
     instantiateWasm(imports, done) {
-      b.module.then((module) => {
-        imports.p = placeholders(module);
+      Promise.all([b.module, b.placeholders]).then(([module, made]) => {
+        imports.p = placeholders(module, made);
         if (JSPI) suspendingImports(imports);
         return WebAssembly.instantiate(module, imports).then((instance) => {
           setPrimary(instance.exports);

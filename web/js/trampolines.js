@@ -97,9 +97,10 @@ function bytes() {
   return new Uint8Array(out);
 }
 
-// The placeholders as the core imports them. canWait(): whether this call
-// may wait; now(index, args) and later(index, args) give the function's
-// result at once or as a promise.
+// The placeholders as the core imports them (a promise, made while the
+// core's bytes are on their way). canWait(): whether this call may wait;
+// now(index, args) and later(index, args) give the function's result at once
+// or as a promise.
 export function trampolines(canWait, now, later) {
   const last = (f) => (...args) => { const index = args.pop(); return f(index, args); };
   const imports = { c: { c: () => (canWait() ? 1 : 0) }, n: {}, w: {} };
@@ -107,5 +108,5 @@ export function trampolines(canWait, now, later) {
     imports.n[i] = last(now);
     imports.w[i] = new WebAssembly.Suspending(last(later));
   });
-  return new WebAssembly.Instance(new WebAssembly.Module(bytes()), imports).exports;
+  return WebAssembly.instantiate(bytes(), imports).then((r) => r.instance.exports);
 }
