@@ -51,10 +51,6 @@ struct GlyphKeyHash {
   }
 };
 
-bool HasDoubleByte(std::string_view text) {
-  return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<uint8_t>(c) >= 0x80; });
-}
-
 std::string Lower(std::string_view s) {
   std::string r(s);
   for (char& c : r)
@@ -70,11 +66,6 @@ std::string FamilyFor(std::string_view name) {
   if (n == "times new roman") return "Liberation Serif";
   if (n == "courier new") return "Liberation Mono";
   return std::string(name);
-}
-
-bool IsKoreanName(std::string_view name) {
-  const std::string n = Lower(name);
-  return HasDoubleByte(name) || n == "gulim" || n == "dotum" || n == "batang" || n == "gungsuh";
 }
 
 std::string MatchFile(FcConfig* config, const std::string& family, bool korean, int& index) {
@@ -180,7 +171,7 @@ struct FreeTypeGlyphs::Impl {
   // The face for a font and its text: Korean names and double-byte text take
   // the Korean face; a face that cannot be opened falls back to the other one.
   int FaceFor(const GlyphFont& font, std::string_view text) {
-    const bool korean = IsKoreanName(font.Name) || HasDoubleByte(text);
+    const bool korean = DrawsWithKoreanFace(font, text);
     int id = OpenFace(font.Name, korean);
     if (id < 0) id = OpenFace(font.Name, !korean);
     return id;

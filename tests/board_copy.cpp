@@ -8,7 +8,6 @@
 namespace pel {
 namespace {
 
-using test::Picture;
 
 std::vector<std::string> Records(const ZBadukTable& t) {
   std::vector<std::string> out;
@@ -29,7 +28,7 @@ TEST(BoardCopyGame, WholeGameShowsTheSameMove) {
   ASSERT_GT(source.DeadBlack() + source.DeadWhite(), 20);
   source.SetOrderNo(30);
   source.SetViewRect(2, 3, 7, 8);
-  const std::string shownAt30 = Picture(source, 9);
+  const std::string shownAt30 = PrintBoard(source, 9);
 
   ZBadukTable target;
   target.CopyGameFrom(source, false);
@@ -37,8 +36,8 @@ TEST(BoardCopyGame, WholeGameShowsTheSameMove) {
   EXPECT_EQ(target.OrderNo(), 30);
   EXPECT_EQ(target.OrderNum(), source.OrderNum());
   EXPECT_EQ(Records(target), Records(source));
-  EXPECT_EQ(Picture(target, 9), shownAt30);
-  EXPECT_EQ(Picture(source, 9), shownAt30);
+  EXPECT_EQ(PrintBoard(target, 9), shownAt30);
+  EXPECT_EQ(PrintBoard(source, 9), shownAt30);
   EXPECT_EQ(target.DeadBlack(), source.DeadBlack());
   EXPECT_EQ(target.DeadWhite(), source.DeadWhite());
   EXPECT_EQ(target.BoardSize(), 9);
@@ -89,7 +88,7 @@ TEST(BoardCopyGame, PositionOnlyAtAnEarlierMoveAndAtThePass) {
   source.SetOrderNo(2);
   ZBadukTable target;
   target.CopyGameFrom(source, true);
-  EXPECT_EQ(Picture(target, 19), Picture(source, 19));
+  EXPECT_EQ(PrintBoard(target), PrintBoard(source));
   EXPECT_EQ(target.StartStoneType(), stBlack) << "move 2 was white";
   source.SetOrderNo(4);
   target.CopyGameFrom(source, true);

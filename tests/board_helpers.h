@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/BadukTable.h"
+#include "board/BoardText.h"
 #include "board/BoardView.h"
 #include "platform/Sound.h"
 
@@ -88,24 +89,6 @@ inline std::vector<TPoint> PlayLongGame(ZBadukTable& t, size_t count) {
     moves.push_back(played);
   }
   return moves;
-}
-
-// The board as rows of '.', 'X' (black), 'O' (white), others '?', for
-// readable comparisons.
-inline std::string Picture(const ZBadukTable& t, int size) {
-  std::string s;
-  for (int y = 1; y <= size; ++y) {
-    for (int x = 1; x <= size; ++x) {
-      switch (t.Stone(x, y)->StoneType()) {
-        case stNone: s += '.'; break;
-        case stBlack: s += 'X'; break;
-        case stWhite: s += 'O'; break;
-        default: s += '?'; break;
-      }
-    }
-    s += '\n';
-  }
-  return s;
 }
 
 }  // namespace pel::test

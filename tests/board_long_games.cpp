@@ -11,7 +11,6 @@
 namespace pel {
 namespace {
 
-using test::Picture;
 
 struct TShown {
   std::string picture;
@@ -42,7 +41,7 @@ class BoardAtTheLastNumber : public ::testing::Test {
         fresh.SetError(erNone);
       }
       if (IsCheckpoint(n))
-        (*shown_)[n] = {Picture(fresh, 9), fresh.DeadBlack(), fresh.DeadWhite(), fresh.CurrStoneType(),
+        (*shown_)[n] = {PrintBoard(fresh, 9), fresh.DeadBlack(), fresh.DeadWhite(), fresh.CurrStoneType(),
                         n > 0 ? (*moves_)[size_t(n - 1)] : TPoint{0, 0}};
     }
   }
@@ -59,7 +58,7 @@ class BoardAtTheLastNumber : public ::testing::Test {
   static void ExpectShows(ZBadukTable& t, int n) {
     const TShown& s = shown_->at(n);
     ASSERT_EQ(t.OrderNo(), n);
-    ASSERT_EQ(Picture(t, 9), s.picture) << "at move " << n;
+    ASSERT_EQ(PrintBoard(t, 9), s.picture) << "at move " << n;
     EXPECT_EQ(t.DeadBlack(), s.deadBlack) << n;
     EXPECT_EQ(t.DeadWhite(), s.deadWhite) << n;
     EXPECT_EQ(t.CurrStoneType(), s.colour) << n;
@@ -93,7 +92,7 @@ TEST_F(BoardAtTheLastNumber, NoMoveIsNumberedPastIt) {
   EXPECT_FALSE(t.NumberLeft());
   // A stone, a pass and a move onto a stone are refused alike, and change nothing.
   const size_t records = t.MoveList().size();
-  const std::string before = Picture(t, 9);
+  const std::string before = PrintBoard(t, 9);
   TPoint empty{0, 0};
   for (int x = 1; x <= 9 && !empty.X; ++x)
     for (int y = 1; y <= 9 && !empty.X; ++y)
@@ -105,7 +104,7 @@ TEST_F(BoardAtTheLastNumber, NoMoveIsNumberedPastIt) {
   if (last.X > 0) EXPECT_EQ(t.PlayMove(last.X, last.Y, 0, false), nullptr);
   EXPECT_EQ(t.OrderNum(), kMoves);
   EXPECT_EQ(t.MoveList().size(), records);
-  EXPECT_EQ(Picture(t, 9), before);
+  EXPECT_EQ(PrintBoard(t, 9), before);
   ExpectShows(t, kMoves);
 }
 

@@ -1,4 +1,4 @@
-// The game in words: coordinates, the move on show and the stones listed.
+// The game in words: the move on show and the stones listed, by the ruler's names.
 #include <gtest/gtest.h>
 
 #include "board/MoveSpeech.h"
@@ -7,20 +7,6 @@
 
 namespace pel {
 namespace {
-
-TEST(MoveSpeech, PointNames) {
-  struct Case {
-    int32_t x, y, size;
-    const char* name;
-  };
-  const Case cases[] = {
-      {4, 16, 19, "D4"},  {16, 4, 19, "Q16"}, {1, 19, 19, "A1"},  {1, 1, 19, "A19"},
-      {8, 10, 19, "H10"}, {9, 10, 19, "J10"}, {19, 1, 19, "T19"}, {1, 1, 9, "A9"},
-      {9, 9, 9, "J1"},    {13, 1, 13, "N13"}, {10, 1, 9, ""},     {0, 3, 19, ""},
-      {3, 20, 19, ""},
-  };
-  for (const Case& c : cases) EXPECT_EQ(PointName(c.x, c.y, c.size), c.name) << c.x << "," << c.y << " of " << c.size;
-}
 
 // Black's third move takes the white stone in the corner; White passes;
 // Black's eleventh move takes two white stones at once on the top edge.
@@ -36,8 +22,8 @@ class MoveSpeechGame : public ::testing::Test {
 
 TEST_F(MoveSpeechGame, EveryMoveAsItIsShown) {
   const char* expected[] = {
-      "첫 수 전", "흑 1 B19", "백 2 A19", "흑 3 A18, 1점 따냄", "백 4 통과", "흑 5 K19", "백 6 L19",
-      "흑 7 L18", "백 8 M19", "흑 9 M18", "백 10 Q4", "흑 11 N19, 2점 따냄",
+      "첫 수 전", "흑 1 B1", "백 2 A1", "흑 3 A2, 1점 따냄", "백 4 통과", "흑 5 J1", "백 6 K1",
+      "흑 7 K2", "백 8 L1", "흑 9 L2", "백 10 P16", "흑 11 M1, 2점 따냄",
   };
   ASSERT_EQ(t.OrderNum(), 11);
   // Backwards from the end, then forwards again: a capture is told whichever
@@ -54,9 +40,9 @@ TEST_F(MoveSpeechGame, EveryMoveAsItIsShown) {
 
 TEST_F(MoveSpeechGame, CutGameTellsTheMoveThatIsLeft) {
   t.SetOrderNum(3);
-  EXPECT_EQ(Said(), "흑 3 A18, 1점 따냄");
+  EXPECT_EQ(Said(), "흑 3 A2, 1점 따냄");
   t.SetOrderNum(2);
-  EXPECT_EQ(Said(), "백 2 A19");
+  EXPECT_EQ(Said(), "백 2 A1");
 }
 
 TEST(MoveSpeech, StartNumberColourAndBoardSize) {
@@ -87,9 +73,9 @@ TEST(MoveSpeech, PositionListsTheStonesOnTheBoardInReadingOrder) {
   test::Play(t, {{2, 1}, {1, 1}, {1, 2}, {16, 16}});
   t.SetPoint(4, 4, stBlack, shNone, "", true);
   t.SetPoint(10, 10, stChar, shNone, "A", true);
-  EXPECT_EQ(Cp949ToUtf8(PositionText(t)), "흑 3점: B19, A18, D16. 백 1점: Q4.");
+  EXPECT_EQ(Cp949ToUtf8(PositionText(t)), "흑 3점: B1, A2, D4. 백 1점: P16.");
   t.SetOrderNo(2);
-  EXPECT_EQ(Cp949ToUtf8(PositionText(t)), "흑 2점: B19, D16. 백 1점: A19.");
+  EXPECT_EQ(Cp949ToUtf8(PositionText(t)), "흑 2점: B1, D4. 백 1점: A1.");
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 namespace pel {
 namespace {
 
-using test::Picture;
 using test::RecordEvents;
 
 TEST(BoardNavigation, EmptyGame) {
@@ -79,7 +78,7 @@ TEST_F(BoardThreeMoves, OutOfRangeIsIgnored) {
 
 TEST_F(BoardThreeMoves, StartPositionShowsNothing) {
   t.SetOrderNo(0);
-  EXPECT_EQ(Picture(t, 19), Picture(ZBadukTable{}, 19));
+  EXPECT_EQ(PrintBoard(t), PrintBoard(ZBadukTable{}));
   EXPECT_EQ(t.CurrStoneType(), stNone);
   EXPECT_EQ(t.MarkingNo(), 0);
 }
@@ -126,9 +125,9 @@ TEST_F(BoardCaptureGame, CaptureIsUndoneAndRedone) {
 }
 
 TEST_F(BoardCaptureGame, SameMoveChangesNothingButReports) {
-  const std::string before = Picture(t, 19);
+  const std::string before = PrintBoard(t);
   t.SetOrderNo(3);
-  EXPECT_EQ(Picture(t, 19), before);
+  EXPECT_EQ(PrintBoard(t), before);
   EXPECT_EQ(t.DeadWhite(), 1);
   EXPECT_EQ(log, (std::vector<std::string>{"no"}));
 }
@@ -166,10 +165,10 @@ TEST(BoardCut, PassRecordRaisesEmptyDelStone) {
   std::vector<std::string> log;
   test::Play(t, {{4, 4}, {0, 0}});
   RecordEvents(t, log);
-  const std::string before = Picture(t, 19);
+  const std::string before = PrintBoard(t);
   t.SetOrderNum(1);
   EXPECT_EQ(log, (std::vector<std::string>{"del 0,0 none", "no", "num"}));
-  EXPECT_EQ(Picture(t, 19), before);
+  EXPECT_EQ(PrintBoard(t), before);
   EXPECT_EQ(t.CurrStoneType(), stBlack) << "the colour of the last move left";
   EXPECT_EQ(t.PlayMove(5, 5, 0, true)->StoneType, stWhite);
 }
@@ -184,13 +183,13 @@ TEST(BoardCut, WhileShowingAnEarlierMoveGoesToTheLastFirst) {
   EXPECT_EQ(log, (std::vector<std::string>{"no", "del 6,6 none", "del 5,5 none", "no", "num"}));
   ZBadukTable expected;
   test::Play(expected, {{2, 1}, {1, 1}, {1, 2}});
-  EXPECT_EQ(Picture(t, 19), Picture(expected, 19));
+  EXPECT_EQ(PrintBoard(t), PrintBoard(expected));
   EXPECT_EQ(t.DeadWhite(), 1);
   EXPECT_EQ(t.OrderNo(), 3);
   EXPECT_EQ(t.OrderNum(), 3);
   // And back to the start: nothing is left over.
   t.SetOrderNum(0);
-  EXPECT_EQ(Picture(t, 19), Picture(ZBadukTable{}, 19));
+  EXPECT_EQ(PrintBoard(t), PrintBoard(ZBadukTable{}));
   EXPECT_EQ(t.DeadWhite(), 0);
   EXPECT_EQ(t.CurrStoneType(), stWhite) << "cutting a black stone leaves white as the last colour";
 }
@@ -236,13 +235,7 @@ TEST(BoardSetupCaptureKo, RefusedMoveGivesSetupStonesBack) {
   // its left, then black's ko stone alone on its right: refused, and every
   // stone comes back as it was.
   ZBadukTable t;
-  const char* rows[] = {"XO.O", "XXO.", "OO.."};
-  for (int y = 1; y <= 3; ++y)
-    for (int x = 1; x <= 4; ++x) {
-      const char ch = rows[y - 1][x - 1];
-      if (ch == 'X') t.SetPoint(x, y, stBlack, shNone, "", true);
-      if (ch == 'O') t.SetPoint(x, y, stWhite, shNone, "", true);
-    }
+  ASSERT_TRUE(PlaceBoard(t, "XO.O\nXXO.\nOO.."));
   t.PlayMove(3, 1, 0, true);  // black 1 takes white (2, 1)
   ASSERT_EQ(t.Stone(2, 1)->StoneType(), stNone);
   ASSERT_EQ(t.KoPoint(), (TPoint{2, 1}));
@@ -313,7 +306,7 @@ TEST(BoardNavigationLong, StepsMatchAFreshReplayAtEveryMove) {
       fresh.PlayMove(moves[size_t(i)].X, moves[size_t(i)].Y, 0, true);
       fresh.SetError(erNone);
     }
-    ASSERT_EQ(Picture(t, 19), Picture(fresh, 19)) << "at move " << n;
+    ASSERT_EQ(PrintBoard(t), PrintBoard(fresh)) << "at move " << n;
     EXPECT_EQ(t.DeadBlack(), fresh.DeadBlack()) << n;
     EXPECT_EQ(t.DeadWhite(), fresh.DeadWhite()) << n;
     EXPECT_EQ(t.CurrStoneType(), fresh.CurrStoneType()) << n;

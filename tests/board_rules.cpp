@@ -7,33 +7,12 @@
 namespace pel {
 namespace {
 
-using test::Picture;
 using test::CountingSound;
 using test::RecordEvents;
 
-// Places setup stones from rows of 'X' (black), 'O' (white) and '.'.
-void PlaceSetup(ZBadukTable& t, const std::vector<std::string>& rows) {
-  int y = 1;
-  for (const std::string& row : rows) {
-    for (int x = 1; x <= int(row.size()); ++x) {
-      if (row[size_t(x - 1)] == 'X') t.SetPoint(x, y, stBlack, shNone, "", true);
-      if (row[size_t(x - 1)] == 'O') t.SetPoint(x, y, stWhite, shNone, "", true);
-    }
-    ++y;
-  }
-}
-
-// The top-left 5 x 5 corner of the board.
-std::string Corner(const ZBadukTable& t) {
-  std::string s = Picture(t, 19);
-  std::string out;
-  for (size_t row = 0; row < 5; ++row) out += s.substr(row * 20, 5) + "\n";
-  return out;
-}
-
 struct CaptureCase {
   const char* name;
-  std::vector<std::string> setup;
+  const char* setup;
   TPoint move;  // black plays
   int captured;
   const char* after;  // the 5 x 5 corner afterwards
@@ -44,12 +23,12 @@ class BoardCapture : public ::testing::TestWithParam<CaptureCase> {};
 TEST_P(BoardCapture, TakesEnemyGroupsWithoutLiberty) {
   const CaptureCase& c = GetParam();
   ZBadukTable t;
-  PlaceSetup(t, c.setup);
+  ASSERT_TRUE(PlaceBoard(t, c.setup));
   std::vector<std::string> log;
   RecordEvents(t, log);
   ZMoveRecord* r = t.PlayMove(c.move.X, c.move.Y, 0, true);
   ASSERT_NE(r, nullptr);
-  EXPECT_EQ(Corner(t), c.after);
+  EXPECT_EQ(PrintBoard(t, 5), c.after);
   EXPECT_EQ(t.DeadWhite(), c.captured);
   std::vector<std::string> want;
   if (c.captured > 0)
@@ -73,18 +52,18 @@ TEST_P(BoardCapture, TakesEnemyGroupsWithoutLiberty) {
 INSTANTIATE_TEST_SUITE_P(
     Table, BoardCapture,
     ::testing::Values(
-        CaptureCase{"West", {".....", "..X..", ".XO..", "..X.."}, {4, 3}, 1, ".....\n..X..\n.X.X.\n..X..\n.....\n"},
-        CaptureCase{"East", {".....", "..X..", "..OX.", "..X.."}, {2, 3}, 1, ".....\n..X..\n.X.X.\n..X..\n.....\n"},
-        CaptureCase{"North", {".....", ".....", ".XOX.", "..X.."}, {3, 2}, 1, ".....\n..X..\n.X.X.\n..X..\n.....\n"},
-        CaptureCase{"South", {".....", "..X..", ".XOX.", "....."}, {3, 4}, 1, ".....\n..X..\n.X.X.\n..X..\n.....\n"},
-        CaptureCase{"Corner", {"OX...", "....."}, {1, 2}, 1, ".X...\nX....\n.....\n.....\n.....\n"},
-        CaptureCase{"Edge group", {"XOO..", ".XX..", "....."}, {4, 1}, 2, "X..X.\n.XX..\n.....\n.....\n.....\n"},
-        CaptureCase{"Two groups", {".OX..", "OX...", "X...."}, {1, 1}, 2, "X.X..\n.X...\nX....\n.....\n.....\n"},
-        CaptureCase{"Bent group", {"XOX..", "XOOX.", "....."}, {2, 3}, 0, "XOX..\nXOOX.\n.X...\n.....\n.....\n"},
-        CaptureCase{"Bent group taken", {"XOX..", "XOOX.", "X.X.."}, {2, 3}, 3, "X.X..\nX..X.\nXXX..\n.....\n.....\n"},
+        CaptureCase{"West", ".....\n..X..\n.XO..\n..X..", {4, 3}, 1, ".....\n..X..\n.X.X.\n..X..\n.....\n"},
+        CaptureCase{"East", ".....\n..X..\n..OX.\n..X..", {2, 3}, 1, ".....\n..X..\n.X.X.\n..X..\n.....\n"},
+        CaptureCase{"North", ".....\n.....\n.XOX.\n..X..", {3, 2}, 1, ".....\n..X..\n.X.X.\n..X..\n.....\n"},
+        CaptureCase{"South", ".....\n..X..\n.XOX.\n.....", {3, 4}, 1, ".....\n..X..\n.X.X.\n..X..\n.....\n"},
+        CaptureCase{"Corner", "OX...\n.....", {1, 2}, 1, ".X...\nX....\n.....\n.....\n.....\n"},
+        CaptureCase{"Edge group", "XOO..\n.XX..\n.....", {4, 1}, 2, "X..X.\n.XX..\n.....\n.....\n.....\n"},
+        CaptureCase{"Two groups", ".OX..\nOX...\nX....", {1, 1}, 2, "X.X..\n.X...\nX....\n.....\n.....\n"},
+        CaptureCase{"Bent group", "XOX..\nXOOX.\n.....", {2, 3}, 0, "XOX..\nXOOX.\n.X...\n.....\n.....\n"},
+        CaptureCase{"Bent group taken", "XOX..\nXOOX.\nX.X..", {2, 3}, 3, "X.X..\nX..X.\nXXX..\n.....\n.....\n"},
         // Taking the group gives the new stone its liberties: no suicide.
-        CaptureCase{"Saves itself", {".OX..", "OX...", "....."}, {1, 1}, 1, "X.X..\nOX...\n.....\n.....\n.....\n"},
-        CaptureCase{"Into the eye", {".OX..", "OOX..", "XX..."}, {1, 1}, 3, "X.X..\n..X..\nXX...\n.....\n.....\n"}),
+        CaptureCase{"Saves itself", ".OX..\nOX...\n.....", {1, 1}, 1, "X.X..\nOX...\n.....\n.....\n.....\n"},
+        CaptureCase{"Into the eye", ".OX..\nOOX..\nXX...", {1, 1}, 3, "X.X..\n..X..\nXX...\n.....\n.....\n"}),
     [](const auto& info) {
       std::string n = info.param.name;
       for (char& ch : n)
@@ -118,7 +97,7 @@ TEST(BoardCaptureCorner, RecordsTheRemovalAndTheKoMemory) {
 
 TEST(BoardCaptureTwoSingles, KoMemoryTakesTheLaterDirection) {
   ZBadukTable t;
-  PlaceSetup(t, {".OX..", "OX...", "X...."});
+  ASSERT_TRUE(PlaceBoard(t, ".OX..\nOX...\nX...."));
   t.PlayMove(1, 1, 0, true);
   EXPECT_EQ(t.KoPoint(), (TPoint{1, 2})) << "probe 4 (below) comes after probe 2 (right)";
   EXPECT_EQ(t.KoOrderNo(), 1);
@@ -131,7 +110,7 @@ TEST(BoardCaptureTwoSingles, KoMemoryTakesTheLaterDirection) {
 class BoardKo : public ::testing::Test {
  protected:
   void SetUp() override {
-    PlaceSetup(t, {".XO.", "XO.O", ".XO."});
+    ASSERT_TRUE(PlaceBoard(t, ".XO.\nXO.O\n.XO."));
     RecordEvents(t, log);
     t.PlayMove(3, 2, 0, true);  // black takes (2, 2)
     log.clear();
@@ -143,10 +122,10 @@ class BoardKo : public ::testing::Test {
 TEST_F(BoardKo, ImmediateRetakeIsRefused) {
   EXPECT_EQ(t.KoPoint(), (TPoint{2, 2}));
   EXPECT_EQ(t.KoOrderNo(), 1);
-  const std::string before = Picture(t, 19);
+  const std::string before = PrintBoard(t);
   EXPECT_EQ(t.PlayMove(2, 2, 0, true), nullptr);
   EXPECT_EQ(log, (std::vector<std::string>{"del 3,2 black", "del 2,2 none", "no", "num", "error 2"}));
-  EXPECT_EQ(Picture(t, 19), before);
+  EXPECT_EQ(PrintBoard(t), before);
   EXPECT_EQ(t.Stone(3, 2)->StoneOrderNo(), 1) << "the taken stone comes back with its number";
   EXPECT_EQ(t.OrderNum(), 1);
   EXPECT_EQ(t.OrderNo(), 1);
@@ -188,17 +167,17 @@ TEST_F(BoardKo, RefusalKeepsLaterMovesQuietUntilCleared) {
 TEST(BoardRefusal, OnlyAMoveThatStandsPlaysTheStoneSound) {
   struct Case {
     const char* name;
-    std::vector<std::string> setup;
+    const char* setup;
     stType first;
     TPoint refused;
   };
   const Case cases[] = {
-      {"ko", {".XO.", "XO.O", ".XO."}, stBlack, {2, 2}},
-      {"suicide", {"..X..", ".X.X.", "..X.."}, stWhite, {3, 2}},
+      {"ko", ".XO.\nXO.O\n.XO.", stBlack, {2, 2}},
+      {"suicide", "..X..\n.X.X.\n..X..", stWhite, {3, 2}},
   };
   for (const Case& c : cases) {
     ZBadukTable t;
-    PlaceSetup(t, c.setup);
+    ASSERT_TRUE(PlaceBoard(t, c.setup));
     t.SetStartStoneType(c.first);
     CountingSound sound;
     t.SetSound(&sound);
@@ -215,7 +194,7 @@ TEST(BoardRefusal, OnlyAMoveThatStandsPlaysTheStoneSound) {
 
 TEST(BoardSuicide, SingleStoneIsTakenBack) {
   ZBadukTable t;
-  PlaceSetup(t, {"..X..", ".X.X.", "..X.."});
+  ASSERT_TRUE(PlaceBoard(t, "..X..\n.X.X.\n..X.."));
   t.SetStartStoneType(stWhite);
   std::vector<std::string> log;
   RecordEvents(t, log);
@@ -234,7 +213,7 @@ TEST(BoardSuicide, SingleStoneIsTakenBack) {
 
 TEST(BoardSuicide, GroupWithoutLibertyIsTakenBack) {
   ZBadukTable t;
-  PlaceSetup(t, {"O.X..", "XXX..", "....."});
+  ASSERT_TRUE(PlaceBoard(t, "O.X..\nXXX..\n....."));
   t.SetStartStoneType(stWhite);
   std::vector<std::string> log;
   RecordEvents(t, log);
@@ -251,7 +230,7 @@ TEST(BoardSuicide, GroupWithoutLibertyIsTakenBack) {
 TEST(BoardLiberty, LabelsAndMarksCountAsLiberties) {
   for (stType mark : {stChar, stInfo, stHousing}) {
     ZBadukTable t;
-    PlaceSetup(t, {"OX...", "X....", "....."});
+    ASSERT_TRUE(PlaceBoard(t, "OX...\nX....\n....."));
     t.Stone(1, 2)->SetStoneType(mark);
     t.PlayMove(5, 5, 0, true);
     EXPECT_EQ(t.Stone(1, 1)->StoneType(), stWhite) << int(mark);

@@ -181,21 +181,5 @@ TEST(MovePointQuestion, AnswersByClickTextOrCancel) {
   }
 }
 
-TEST(MovePointQuestion, ParsePointText) {
-  struct Case {
-    std::string text;
-    bool ok;
-    int32_t x, y;
-  };
-  const Case cases[] = {{"D4", true, 4, 4},   {"s19", true, 19, 19}, {" 3 , 18 ", true, 3, 18}, {"T1", false, 0, 0},
-                        {"A0", false, 0, 0},  {"A20", false, 0, 0},  {"A", false, 0, 0},        {"4,", false, 0, 0},
-                        {"A+1", false, 0, 0}, {"", false, 0, 0}};
-  for (const Case& c : cases) {
-    int32_t x = 0, y = 0;
-    EXPECT_EQ(ParsePointText(c.text, x, y), c.ok) << c.text;
-    if (c.ok) EXPECT_EQ(TPoint(x, y), TPoint(c.x, c.y)) << c.text;
-  }
-}
-
 }  // namespace
 }  // namespace pel::test

@@ -6,20 +6,12 @@
 #include "forms/BoardControl.h"
 #include "forms/TavolinMain.h"
 #include "forms_helpers.h"
+#include "line_moves.h"
 #include "widgets/FormControls.h"
 #include "board_helpers.h"
 
 namespace pel::test {
 namespace {
-
-// Ten moves without captures: columns 1..10 on row 1 and row 3 alternately.
-std::string TenMoves() {
-  std::string data;
-  for (int i = 1; i <= 10; ++i) {
-    data += "O" + std::to_string(i) + "=" + (i % 2 ? "B," : "W,") + std::to_string(i) + (i % 2 ? ",1;" : ",3;");
-  }
-  return data;
-}
 
 class MainForm : public ::testing::Test {
  protected:
@@ -44,7 +36,7 @@ TEST_F(MainForm, NavigationAndGoBack) {
       {"GoNext", 5, 10}, {"GoPrev", 4, 10},  {"GoBack", 10, 10}, {"GoBack", 9, 9},  {"GoFirst", 1, 9},
       {"GoPrev", 0, 9},  {"GoPrev", 0, 9},   {"GoLast", 9, 9},   {"GoNext", 9, 9},  {"GoBack", 8, 8},
   };
-  table.SetDataString(TenMoves());
+  table.SetDataString(fixtures::LineMoves(10));
   table.SetOrderNo(4);
   for (const Step& s : steps) {
     Run(s.action);
@@ -58,7 +50,7 @@ TEST_F(MainForm, NavigationAndGoBack) {
 }
 
 TEST_F(MainForm, ShortcutsRunTheActionsWhateverHasTheFocus) {
-  table.SetDataString(TenMoves());
+  table.SetDataString(fixtures::LineMoves(10));
   form.SetActiveControl(&form.Part<TMemo>("MemoText"));
   EXPECT_TRUE(form.HandleKey(scCtrl | kcUp));
   EXPECT_EQ(table.OrderNo(), 1);
@@ -67,26 +59,6 @@ TEST_F(MainForm, ShortcutsRunTheActionsWhateverHasTheFocus) {
   EXPECT_TRUE(form.HandleKey(scCtrl | kcDown));
   EXPECT_EQ(table.OrderNo(), 10);
   EXPECT_FALSE(form.HandleKey(kcRight));
-}
-
-TEST_F(MainForm, PlainStepKeysOfAControlWithTheFocus) {
-  struct Step {
-    uint16_t key;
-    bool taken;
-    int32_t orderNo;
-  };
-  // Shown at move 4 of 10; keys that are no step are left to others.
-  const Step steps[] = {
-      {kcRight, true, 5}, {kcLeft, true, 4},  {kcHome, true, 1},  {kcLeft, true, 0},   {kcLeft, true, 0},
-      {kcEnd, true, 10},  {kcRight, true, 10}, {kcUp, false, 10}, {kcDelete, false, 10}, {'A', false, 10},
-  };
-  table.SetDataString(TenMoves());
-  table.SetOrderNo(4);
-  for (const Step& s : steps) {
-    EXPECT_EQ(form.NavigationKey(s.key), s.taken) << s.key;
-    EXPECT_EQ(table.OrderNo(), s.orderNo) << s.key;
-  }
-  EXPECT_EQ(table.OrderNum(), 10);
 }
 
 TEST_F(MainForm, TouchLongPressAndSwipe) {
@@ -99,7 +71,7 @@ TEST_F(MainForm, TouchLongPressAndSwipe) {
   EXPECT_TRUE(table.Stone(5, 5)->Preset());
   EXPECT_EQ(host.Dialogs, (std::vector<std::string>{"FrmStoneEdit"}));
   EXPECT_EQ(table.OrderNum(), 0);
-  table.SetDataString(TenMoves());
+  table.SetDataString(fixtures::LineMoves(10));
   table.SetOrderNo(4);
   board.Swipe(1);
   EXPECT_EQ(table.OrderNo(), 4);
@@ -151,7 +123,7 @@ TEST_F(MainForm, JumpBoxTexts) {
       {"abc", 3, false}, {"", 3, false},   {" 7", 3, false}, {"+6", 6, false},
       {"-", 3, true},  {"1-2", 3, true},  {"0", 0, false},
   };
-  table.SetDataString(TenMoves());
+  table.SetDataString(fixtures::LineMoves(10));
   for (const Case& c : cases) {
     table.SetOrderNo(3);
     host.Errors.clear();
@@ -188,7 +160,7 @@ TEST_F(MainForm, JumpListHoldsEveryMoveNumberOfTheGame) {
 }
 
 TEST_F(MainForm, AutoPlay) {
-  table.SetDataString(TenMoves());
+  table.SetDataString(fixtures::LineMoves(10));
   table.SetOrderNo(2);
   // "0" steps once and never ticks.
   autoPlay.UserSelect(0);

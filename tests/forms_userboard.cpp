@@ -40,7 +40,7 @@ TEST_F(ReplayWindow, CopiesTheWholeGameAtTheShownMove) {
   EXPECT_EQ(w.Table().OrderNum(), 120);
   EXPECT_EQ(w.Table().OrderNo(), 30);
   EXPECT_EQ(w.Table().InputMode(), modeView);
-  EXPECT_EQ(Picture(w.Table(), 19), Picture(editor->Table(), 19));
+  EXPECT_EQ(PrintBoard(w.Table()), PrintBoard(editor->Table()));
   EXPECT_EQ(w.Part<TComboBox>("ComboOrderNo").ItemCount(), 120);
 }
 
@@ -111,14 +111,14 @@ TEST_F(ReplayWindow, TryingOutTakesTheEditorsPositionAtTheWindowsMove) {
   ZBadukTable expected;
   expected.CopyGameFrom(editor->Table(), false);
   expected.SetOrderNo(12);
-  const std::string at12 = Picture(expected, 19);
+  const std::string at12 = PrintBoard(expected);
 
   editor->Table().SetOrderNo(50);
   TFrmUserBoard& w = Open();
   w.Table().SetOrderNo(12);
   Press(w, "BtnUserBoard");
   EXPECT_EQ(w.Table().InputMode(), modeEdit);
-  EXPECT_EQ(Picture(w.Table(), 19), at12);
+  EXPECT_EQ(PrintBoard(w.Table()), at12);
   EXPECT_EQ(w.Table().OrderNum(), 0);
   EXPECT_EQ(editor->Table().OrderNo(), 50);
   EXPECT_EQ(editor->Table().OrderNum(), 120);
@@ -134,7 +134,7 @@ TEST_F(ReplayWindow, TryingOutTakesTheEditorsPositionAtTheWindowsMove) {
   ASSERT_EQ(w.Table().OrderNo(), 3);
   expected.SetOrderNo(3);
   Press(w, "BtnUserBoard");
-  EXPECT_EQ(Picture(w.Table(), 19), Picture(expected, 19));
+  EXPECT_EQ(PrintBoard(w.Table()), PrintBoard(expected));
   EXPECT_EQ(editor->Table().OrderNo(), 50);
 }
 

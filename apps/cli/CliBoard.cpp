@@ -5,6 +5,8 @@
 
 #include "CliRecord.h"
 #include "CliText.h"
+#include "board/BoardDesign.h"
+#include "board/BoardText.h"
 #include "text/Cp949.h"
 #include "text/GenUtils.h"
 
@@ -15,31 +17,15 @@ namespace {
 // Largest side accepted; far beyond any screen, small enough for memory.
 constexpr int kMaxSide = 8192;
 
-char PointChar(stType t) {
-  switch (t) {
-    case stBlack: return 'X';
-    case stWhite: return 'O';
-    case stChar: return '#';
-    case stInfo: return '+';
-    case stHousing: return 'H';
-    default: return '.';
-  }
-}
-
 char ColourChar(stType t) { return t == stWhite ? 'W' : t == stBlack ? 'B' : '?'; }
 
 }  // namespace
 
 std::unique_ptr<ZBadukTable> MakeEditorBoard() {
   auto board = std::make_unique<ZBadukTable>();
-  board->SetInputMode(modeEdit);
-  board->SetAlignHorizontal(ahCenter);
-  board->SetAlignVertical(avCenter);
-  board->SetMyStoneType(stNone);
-  board->SetRecordTime(false);
-  board->SetShowImageBack(false);
-  board->SetColor(RGB(253, 210, 124));
-  board->SetOptionString("BoardSize=19;BoardColor=WoodColor;ShowOrderNo=1;ShowRuller=1;SoundEnabled=0;");
+  TBoardDesign design = kEditorBoardDesign;
+  design.SoundEnabled = false;
+  ApplyBoardDesign(*board, design);
   return board;
 }
 
@@ -77,11 +63,7 @@ void ApplyMove(ZBadukTable& board, const Args& args) {
 }
 
 void WritePosition(const ZBadukTable& b) {
-  std::string out;
-  for (int y = 1; y <= b.BoardSize(); ++y) {
-    for (int x = 1; x <= b.BoardSize(); ++x) out += PointChar(b.Stone(x, y)->StoneType());
-    out += '\n';
-  }
+  std::string out = PrintBoard(b);
   out += "OrderNo=" + std::to_string(b.OrderNo()) + " OrderNum=" + std::to_string(b.OrderNum()) +
          " StartOrderNo=" + std::to_string(b.StartOrderNo()) + " StartStoneType=" + ColourChar(b.StartStoneType()) +
          " DeadBlack=" + std::to_string(b.DeadBlack()) + " DeadWhite=" + std::to_string(b.DeadWhite()) +

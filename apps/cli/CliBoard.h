@@ -10,7 +10,7 @@
 
 namespace pel::cli {
 
-// BoardSize 19, wooden look, ruler on, sound off, edit mode, centred.
+// The editor's board design, without sound.
 std::unique_ptr<ZBadukTable> MakeEditorBoard();
 
 // Applies --options, then reads the game from --data or from the file given
@@ -30,8 +30,7 @@ bool TakeDataString(ZBadukTable& board, const std::string& cp949);
 // a usage error otherwise.
 void ApplyMove(ZBadukTable& board, const Args& args);
 
-// Writes the position as `show` prints it: one line per row ('.' empty,
-// 'X' black, 'O' white, '#' label, '+' mark, 'H' housing), the counters, the
+// Writes the position as `show` prints it: the text board (BoardText.h), the counters, the
 // replace notes (the record's own text, escaped on a terminal).
 void WritePosition(const ZBadukTable& board);
 

@@ -8,6 +8,7 @@
 
 #include "CliText.h"
 #include "NativeFiles.h"
+#include "board/PointNames.h"
 #include "text/Cp949.h"
 #include "text/GenUtils.h"
 #include "formats/RecordFile.h"
@@ -47,29 +48,10 @@ TPoint TCliUi::AskMovePoint(int16_t n) {
     if (!std::getline(std::cin, line)) return {0, 0};
     line = Trim(line);
     if (line.empty()) return {0, 0};
-    int x = 0, y = 0;
-    if (ParseCliPoint(line, x, y)) return {x, y};
+    int32_t x = 0, y = 0;
+    if (ParsePointName(line, x, y)) return {x, y};
     std::fprintf(stderr, "tavolin: '%s' is not a point; type e.g. D4 or 4,4, or nothing to stop\n", line.c_str());
   }
-}
-
-bool ParseCliPoint(const std::string& text, int& x, int& y) {
-  std::string rest = text;
-  const std::string first = CutTokenTrim(rest, ",");
-  int32_t a = 0, b = 0;
-  if (!rest.empty() || text.find(',') != std::string::npos) {
-    if (!TryIntegerText(first, a) || !TryIntegerText(Trim(rest), b)) return false;
-  } else {
-    if (first.size() < 2) return false;
-    const char letter = static_cast<char>(first[0] >= 'a' && first[0] <= 'z' ? first[0] - 'a' + 'A' : first[0]);
-    if (letter < 'A' || letter > 'S') return false;
-    a = letter - 'A' + 1;
-    if (!TryIntegerText(first.substr(1), b) || first[1] == ' ' || first[1] == '-' || first[1] == '+') return false;
-  }
-  if (a < 1 || a > 19 || b < 1 || b > 19) return false;
-  x = a;
-  y = b;
-  return true;
 }
 
 void ReportUnreadable(const std::string& path) {

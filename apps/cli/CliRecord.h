@@ -36,8 +36,4 @@ bool CheckReadable(const std::string& path);
 // link). Empty otherwise, or when either names no file yet.
 std::string WhyNotOverInput(const std::string& output, const std::string& input);
 
-// A board point typed by the user: "D4" (column letters A..S, "I" included;
-// the row as the ruler shows it) or "4,4". False when the text is neither.
-bool ParseCliPoint(const std::string& text, int& x, int& y);
-
 }  // namespace pel::cli

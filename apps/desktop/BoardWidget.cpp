@@ -1,6 +1,7 @@
 #include "BoardWidget.h"
 
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPainter>
 #include <cmath>
 
@@ -13,7 +14,8 @@ BoardWidget::BoardWidget(TBoardControl& control, QWidget* parent)
     : QWidget(parent), control_(&control), pixels_(0, 0, PixelFormat::pf32bit) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
-  setFocusPolicy(Qt::NoFocus);
+  // A click gives it the keys, so that the reading keys step the game it shows.
+  setFocusPolicy(Qt::ClickFocus);
   ratio_ = devicePixelRatioF();
   control_->AttachWindow(this);
 }
@@ -117,6 +119,12 @@ void BoardWidget::mouseMoveEvent(QMouseEvent* event) {
   if (!control_) return;
   const QPoint p = DevicePoint(event->position());
   control_->MouseMove(p.x(), p.y(), ShiftState(event->modifiers()));
+}
+
+void BoardWidget::wheelEvent(QWheelEvent* event) {
+  // The core counts a notch as Qt does; what is not taken scrolls the parent.
+  if (control_ && control_->MouseWheel(event->angleDelta().y())) event->accept();
+  else event->ignore();
 }
 
 }  // namespace pel::desktop

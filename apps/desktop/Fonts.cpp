@@ -3,26 +3,16 @@
 #include <QStringList>
 
 #include "Text.h"
+#include "platform/Glyphs.h"
 
 namespace pel::desktop {
-
-namespace {
-
-bool IsKoreanFace(const QString& name) {
-  for (QChar c : name)
-    if (c.unicode() >= 0x80) return true;
-  const QString n = name.toLower();
-  return n == "gulim" || n == "dotum" || n == "batang" || n == "gungsuh";
-}
-
-}  // namespace
 
 QFont ToQFont(const TFontDesc& desc) {
   const QString name = FromUtf8(desc.Name);
   // Korean text in a Latin face falls back to the Korean face, as the board's
   // glyphs do.
   QStringList families;
-  if (IsKoreanFace(name)) {
+  if (IsKoreanFace(desc.Name)) {
     families = {"NanumGothic", "Baekmuk Gulim"};
   } else if (name.isEmpty() || name.compare("Arial", Qt::CaseInsensitive) == 0) {
     families = {"Liberation Sans", "NanumGothic"};

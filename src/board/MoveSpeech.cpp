@@ -19,13 +19,6 @@ const char* ColourWord(stType t) { return t == stWhite ? kWhite : kBlack; }
 
 }  // namespace
 
-std::string PointName(int32_t x, int32_t y, int32_t boardSize) {
-  if (x < 1 || y < 1 || x > boardSize || y > boardSize || boardSize > 25) return {};
-  // The letter I is left out so that it cannot be read as J or 1.
-  std::string name(1, static_cast<char>('A' + x - 1 + (x >= 9 ? 1 : 0)));
-  return name + std::to_string(boardSize + 1 - y);
-}
-
 std::string MoveAnnouncement(const ZBadukTable& table) {
   const int32_t n = table.OrderNo();
   const ZMoveSummary m = table.SummarizeMove(n);

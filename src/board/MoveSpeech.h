@@ -1,18 +1,16 @@
 #pragma once
 // The game told in words, for readers who cannot see the board: the move
-// on show and the stones on the board, by the usual coordinates. Every host
-// says the same words. Texts are code page 949.
+// on show and the stones on the board, named as the ruler shows them
+// (PointNames.h). Every host says the same words. Texts are code page 949.
 
 #include <cstdint>
 #include <string>
 
+#include "board/PointNames.h"
+
 namespace pel {
 
 class ZBadukTable;
-
-// "D4": the column letter A..T without I, the row counted from the bottom
-// of a board of boardSize; empty for a point off that board.
-std::string PointName(int32_t x, int32_t y, int32_t boardSize);
 
 // The move on show: "흑 17 D4", "백 18 통과", "흑 19 Q16, 2점 따냄";
 // "첫 수 전" before the first move.

@@ -50,6 +50,10 @@ class TBoardControl : public TControl {
   // A horizontal swipe: on a viewing board one move forward (steps > 0) or
   // back; elsewhere a drag is no step and nothing happens.
   void Swipe(int32_t steps);
+  // The mouse wheel over the board: 120 a notch, positive away from the
+  // user. The form that owns the board decides what it does; true when taken.
+  bool MouseWheel(int32_t delta) { return EnabledWithParents() && OnMouseWheel && OnMouseWheel(delta); }
+  std::function<bool(int32_t delta)> OnMouseWheel;
   // After each press or release has done its work (a move, a stone edited
   // through its dialog, a zoom chosen): the form takes in what changed.
   std::function<void()> OnInputDone;

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "board/BoardDesign.h"
 #include "text/Cp949.h"
 #include "forms/BoardControl.h"
+#include "forms/ReadingKeys.h"
 #include "inictrl/ZINICtrl.h"
 #include "widgets/FormControls.h"
 
@@ -109,8 +111,11 @@ std::unique_ptr<TComponent> MakePart(const TCtlDesc& d) {
       p->SetItemIndex(d.ItemIndex);
       return p;
     }
-    case TCtlKind::ckBoard:
-      return std::make_unique<TBoardControl>();
+    case TCtlKind::ckBoard: {
+      auto p = std::make_unique<TBoardControl>();
+      if (d.Board) ApplyBoardDesign(p->Table(), *d.Board);
+      return p;
+    }
     case TCtlKind::ckTimer: {
       auto p = std::make_unique<TTimerControl>();
       p->SetInterval(d.Value);
@@ -283,11 +288,13 @@ bool TDescribedForm::HandleKey(TShortCut chord) {
   if (chord & scShift) shift |= ssShift;
   if (chord & scCtrl) shift |= ssCtrl;
   if (chord & scAlt) shift |= ssAlt;
-  if (TControl* focused = ActiveControl()) {
+  TControl* focused = ActiveControl();
+  if (focused) {
     uint16_t k = key;
     focused->KeyDown(k, shift);
     if (k == 0) return true;
   }
+  if (!(focused && KeepsPlainKeys(*focused)) && FormKey(chord)) return true;
   if (shift != 0 || (key != kcReturn && key != kcEscape)) return false;
   const uint32_t role = key == kcReturn ? cfDefault : cfCancel;
   for (int i = 0; i < ComponentCount(); ++i) {

@@ -34,7 +34,8 @@ class TDescribedForm : public TForm {
 
   // A key chord (key code with scShift, scCtrl, scAlt) while this form has
   // the focus: an action's shortcut first, then the focused control, then
-  // Enter and Escape press the default and cancel buttons. True when taken.
+  // the form's own keys unless that control keeps plain keys, then Enter and
+  // Escape press the default and cancel buttons. True when taken.
   bool HandleKey(TShortCut chord);
 
   // Places the aligned controls, the pages of page controls and the contents
@@ -43,6 +44,8 @@ class TDescribedForm : public TForm {
 
  protected:
   void Resized() override { Realign(); }
+  // Keys a form reads itself, such as the steps through a game; true when taken.
+  virtual bool FormKey(TShortCut) { return false; }
 
  private:
   const TFormDesc& desc_;

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "board/BadukTable.h"
+#include "board/BoardDesign.h"
+#include "board/PointNames.h"
 #include "text/GenUtils.h"
 #include "forms/BoardControl.h"
 #include "widgets/FormControls.h"
@@ -14,6 +16,17 @@ namespace {
 
 using enum TCtlKind;
 using enum TAlign;
+
+// The editor's board with the background picture, without the ruler and
+// without sound, in the board's own colour.
+constexpr TBoardDesign kTempBoardDesign = [] {
+  TBoardDesign d = kEditorBoardDesign;
+  d.Color = clWindow;
+  d.ShowImageBack = true;
+  d.ShowRuller = false;
+  d.SoundEnabled = false;
+  return d;
+}();
 
 constexpr TFontDesc kGulim{.Name = "굴림", .Height = 13, .Charset = fcHangul};
 
@@ -29,7 +42,7 @@ const TCtlDesc kControls[] = {
     {.Kind = ckButton, .Name = "BtnCancel", .Parent = "PanelInfo", .Left = 436, .Top = 3, .Width = 61,
      .Height = 23, .Caption = "취소", .Flags = cfCancel, .TabOrder = 2, .ModalResult = mrCancel},
     {.Kind = ckBoard, .Name = "Table", .Top = 29, .Width = 513, .Height = 514, .Align = alClient,
-     .Color = clBtnFace},
+     .Color = clBtnFace, .Board = &kTempBoardDesign},
 };
 
 }  // namespace
@@ -39,47 +52,9 @@ const TFormDesc& TableTempDesc() {
   return desc;
 }
 
-bool ParsePointText(std::string_view text, int32_t& x, int32_t& y) {
-  std::string rest(TrimView(text));
-  int32_t a = 0, b = 0;
-  if (rest.find(',') != std::string::npos) {
-    const std::string first = CutTokenTrim(rest, ",");
-    if (!TryIntegerText(first, a) || !TryIntegerText(Trim(rest), b)) return false;
-  } else {
-    if (rest.size() < 2) return false;
-    const char letter = static_cast<char>(rest[0] >= 'a' && rest[0] <= 'z' ? rest[0] - 'a' + 'A' : rest[0]);
-    if (letter < 'A' || letter > 'S') return false;
-    a = letter - 'A' + 1;
-    // Only digits may follow the letter.
-    for (size_t i = 1; i < rest.size(); ++i)
-      if (rest[i] < '0' || rest[i] > '9') return false;
-    if (!TryIntegerText(std::string_view(rest).substr(1), b)) return false;
-  }
-  if (a < 1 || a > 19 || b < 1 || b > 19) return false;
-  x = a;
-  y = b;
-  return true;
-}
-
 TFrmTableTemp::TFrmTableTemp() : TDescribedForm(TableTempDesc()) {
   table_ = &Part<TBoardControl>("Table");
   ZBadukTable& t = Table();
-  t.SetBorderStyle(bsNone);
-  t.SetStartOrderNo(1);
-  t.SetStartStoneType(stBlack);
-  t.SetShowMarkingNo(true);
-  t.SetShowImageTable(true);
-  t.SetShowImageStone(true);
-  t.SetShowStone(true);
-  t.SetShowImageBack(true);
-  t.SetInputMode(modeEdit);
-  t.SetAlignHorizontal(ahCenter);
-  t.SetAlignVertical(avCenter);
-  t.SetRecordTime(false);
-  t.SetMakeEvtOnLoad(false);
-  t.SetMyStoneType(stNone);
-  t.SetOptionString("BoardSize=19;BoardColor=WoodColor;ShowOrderNo=1;ShowRuller=0;SoundEnabled=0;");
-  t.SetSoundEnabled(false);
   t.OnClickStone = [this](ZBadukTable*, int32_t x, int32_t y, int32_t, stType) { TableClickStone(x, y); };
 
   auto& edit = Part<TEdit>("EditNum");
@@ -119,7 +94,7 @@ void TFrmTableTemp::TableClickStone(int32_t x, int32_t y) {
 
 void TFrmTableTemp::BtnNumClick() {
   int32_t x = 0, y = 0;
-  if (ParsePointText(Part<TEdit>("EditNum").Text(), x, y)) Answer(x, y);
+  if (ParsePointName(Part<TEdit>("EditNum").Text(), x, y)) Answer(x, y);
 }
 
 void TFrmTableTemp::Answer(int32_t x, int32_t y) {

@@ -34,8 +34,4 @@ class TFrmTableTemp : public TDescribedForm {
   int32_t FAnswerY = 0;
 };
 
-// A point typed by the user, "D4" with the ruler's letters or "4,4"; false
-// when the text names no point of a 19-line board.
-bool ParsePointText(std::string_view text, int32_t& x, int32_t& y);
-
 }  // namespace pel

@@ -45,25 +45,7 @@ TFrmTavolinMain::TFrmTavolinMain(IUiServices* ui) : TDescribedForm(TavolinMainDe
   editWCap_ = &Part<ZIniEdit>("EditWCap");
   editOrderNo_ = &Part<ZIniEdit>("EditOrderNo");
 
-  ZBadukTable& t = Table();
-  t.SetUiServices(&ui_);
-  t.SetColor(RGB(253, 210, 124));
-  t.SetBorderStyle(bsNone);
-  t.SetStartOrderNo(1);
-  t.SetStartStoneType(stBlack);
-  t.SetShowMarkingNo(true);
-  t.SetShowImageTable(true);
-  t.SetShowImageStone(true);
-  t.SetShowStone(true);
-  t.SetShowImageBack(false);
-  t.SetInputMode(modeEdit);
-  t.SetAlignHorizontal(ahCenter);
-  t.SetAlignVertical(avCenter);
-  t.SetRecordTime(false);
-  t.SetMakeEvtOnLoad(false);
-  t.SetMyStoneType(stNone);
-  t.SetInputStatic(false);
-  t.SetOptionString("BoardSize=19;BoardColor=WoodColor;ShowOrderNo=1;ShowRuller=1;SoundEnabled=1;");
+  Table().SetUiServices(&ui_);
 
   iniInfo_->SetIniFileDir(dirAbsolute);
   iniInfo_->SetIniSection("INFORMATION");
@@ -82,6 +64,7 @@ TFrmTavolinMain::~TFrmTavolinMain() {
   t.OnPutStone = nullptr;
   t.OnBadukError = nullptr;
   tableControl_->OnInputDone = nullptr;
+  tableControl_->OnMouseWheel = nullptr;
   t.SetUiServices(nullptr);
 }
 
@@ -92,6 +75,7 @@ void TFrmTavolinMain::Wire() {
   t.OnChangeOrderNum = [this](ZBadukTable*) { TableChangeOrderNum(); };
   t.OnChangeOrderNo = [this](ZBadukTable*) { TableChangeOrderNo(); };
   t.OnTimeTick = [this](ZBadukTable*) { TableTimeTick(); };
+  tableControl_->OnMouseWheel = [this](int32_t delta) { return WheelTurned(delta); };
 
   auto on = [this](std::string_view action, void (TFrmTavolinMain::*handler)()) {
     Part<TAction>(action).OnExecute = [this, handler](TComponent*) { (this->*handler)(); };
@@ -161,19 +145,53 @@ void TFrmTavolinMain::TableTimeTick() {
 
 // ---- navigation ----
 
-bool TFrmTavolinMain::NavigationKey(uint16_t key) {
-  std::string_view name;
-  switch (key) {
-    case kcLeft: name = "GoPrev"; break;
-    case kcRight: name = "GoNext"; break;
-    case kcHome: name = "GoFirst"; break;
-    case kcEnd: name = "GoLast"; break;
-    default: return false;
-  }
+bool TFrmTavolinMain::RunMoveAction(std::string_view name) {
   auto* action = dynamic_cast<TAction*>(FindComponent(name));
   if (!action) return false;
   if (action->Enabled()) action->Execute();
   return true;
+}
+
+bool TFrmTavolinMain::TakeStep(TReadingStep step) {
+  switch (step) {
+    case rsNone:
+    case rsReadStones: return step == rsReadStones;
+    case rsBack: return RunMoveAction("GoPrev");
+    case rsForward: return RunMoveAction("GoNext");
+    case rsFirst: return RunMoveAction("GoFirst");
+    case rsLast: return RunMoveAction("GoLast");
+    case rsBackTen:
+    case rsForwardTen: {
+      // Off with the one-move action, and stopping where it stops.
+      auto* action = dynamic_cast<TAction*>(FindComponent(step == rsBackTen ? "GoPrev" : "GoNext"));
+      if (!action) return false;
+      ZBadukTable& t = Table();
+      const int64_t now = t.OrderNo();
+      const int64_t target = step == rsBackTen ? std::max<int64_t>(int64_t{t.StartOrderNo()} - 1, now - 10)
+                                               : std::min<int64_t>(t.OrderNum(), now + 10);
+      if (action->Enabled() && target != now) t.SetOrderNo(static_cast<int32_t>(target));
+      return true;
+    }
+  }
+  return false;
+}
+
+TReadingStep TFrmTavolinMain::ReadingKey(TShortCut chord) {
+  const TReadingStep step = ReadingStepOf(chord);
+  return TakeStep(step) ? step : rsNone;
+}
+
+bool TFrmTavolinMain::FormKey(TShortCut chord) {
+  // Words for the stones are the host's to say; elsewhere P is no key of the form.
+  return ReadingStepOf(chord) != rsReadStones && ReadingKey(chord) != rsNone;
+}
+
+bool TFrmTavolinMain::WheelTurned(int32_t delta) {
+  const int32_t notches = WheelNotches(delta, wheelPending_);
+  bool taken = delta != 0;
+  for (int32_t i = 0; i < notches; ++i) taken = TakeStep(rsBack);
+  for (int32_t i = 0; i > notches; --i) taken = TakeStep(rsForward);
+  return taken;
 }
 
 void TFrmTavolinMain::GoFirstExecute() { Table().SetOrderNo(Table().StartOrderNo()); }

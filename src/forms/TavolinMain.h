@@ -13,6 +13,7 @@
 #include "forms/DescribedForm.h"
 #include "forms/EditHistory.h"
 #include "forms/FormUi.h"
+#include "forms/ReadingKeys.h"
 
 namespace pel {
 
@@ -61,10 +62,16 @@ class TFrmTavolinMain : public TDescribedForm {
   // whoever replaces the game without a move event (an empty Data string).
   void SyncMoveList();
 
-  // The plain keys of a control that holds the focus as one piece: Left and
-  // Right step, Home and End go to the first and the last move, through the
-  // form's actions. False for any other key.
-  bool NavigationKey(uint16_t key);
+  // A reading key (ReadingKeys.h) pressed where nothing else takes it, as on
+  // a control that holds the focus as one piece: the step taken, or rsNone
+  // for any other chord. The steps go through the form's actions, so a move
+  // action that is off takes the key and does nothing; rsReadStones is the
+  // host's to say.
+  TReadingStep ReadingKey(TShortCut chord);
+  // The mouse wheel over the form: one move a notch, back when turned away
+  // from the user (delta as ReadingKeys.h counts it). True when it stepped
+  // or could have.
+  bool WheelTurned(int32_t delta);
 
   // Handlers, run by the actions, buttons and board events of the form.
   void UpdateMoveFields();
@@ -133,8 +140,15 @@ class TFrmTavolinMain : public TDescribedForm {
   // A line for the host's status bar (a refused move and why); CP949.
   std::function<void(const std::string& text)> OnStatusText;
 
+ protected:
+  bool FormKey(TShortCut chord) override;
+
  private:
   void FormCreate();
+  // Runs a move action when it is on; false when the form has no such action.
+  bool RunMoveAction(std::string_view name);
+  // A reading step through the move actions; false when the form cannot take it.
+  bool TakeStep(TReadingStep step);
   void ApplyInfoMode();
   void SetCommentMemo(std::string_view text);
   void Wire();
@@ -175,6 +189,8 @@ class TFrmTavolinMain : public TDescribedForm {
   bool boardChanged_ = false;
   bool keepSidePages_ = false;
   bool tracking_ = false;
+  // The part of a wheel turn short of a notch.
+  int32_t wheelPending_ = 0;
 };
 
 // The date read in year/month/day order with "/" between the numbers, written

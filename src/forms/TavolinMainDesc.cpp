@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "board/BoardDesign.h"
 #include "resources/Pictures.h"
 
 namespace pel {
@@ -143,7 +144,7 @@ const TCtlDesc kControls[] = {
     InfoEdit("EditResult", 4, 288, 185, "대국결과", false, 13),
 
     {.Kind = ckBoard, .Name = "Table", .Top = 27, .Width = 341, .Height = 340, .Align = alClient,
-     .Color = RGB(253, 210, 124)},
+     .Color = RGB(253, 210, 124), .Board = &kEditorBoardDesign},
 
     // Last, so that it lies above the board and the pages when shown.
     {.Kind = ckPanel, .Name = "PanelHelp", .Width = 550, .Height = 317, .Flags = cfHidden,

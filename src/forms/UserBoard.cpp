@@ -3,6 +3,7 @@
 #include <array>
 
 #include "board/BadukTable.h"
+#include "board/BoardDesign.h"
 #include "forms/BoardControl.h"
 #include "forms/Navigation.h"
 #include "widgets/FormControls.h"
@@ -48,7 +49,7 @@ const TCtlDesc kControls[] = {
     PicButton("BtnShowNum", 332, "수순보기", TPictureId::ReplayShowNum, 8, cfToggle | cfDown),
     PicButton("BtnSound", 356, "착수소리", TPictureId::ReplaySound, 9, cfToggle | cfDown),
     {.Kind = ckBoard, .Name = "Table", .Top = 29, .Width = 500, .Height = 500, .Align = alClient,
-     .Color = RGB(253, 210, 124)},
+     .Color = RGB(253, 210, 124), .Board = &kEditorBoardDesign},
 };
 
 }  // namespace
@@ -66,23 +67,6 @@ TFrmUserBoard::TFrmUserBoard(IUiServices* host) : TDescribedForm(UserBoardDesc()
 
   ZBadukTable& t = Table();
   t.SetUiServices(&ui_);
-  t.SetColor(RGB(253, 210, 124));
-  t.SetBorderStyle(bsNone);
-  t.SetStartOrderNo(1);
-  t.SetStartStoneType(stBlack);
-  t.SetShowMarkingNo(true);
-  t.SetShowImageTable(true);
-  t.SetShowImageStone(true);
-  t.SetShowStone(true);
-  t.SetShowImageBack(false);
-  t.SetInputMode(modeEdit);
-  t.SetAlignHorizontal(ahCenter);
-  t.SetAlignVertical(avCenter);
-  t.SetRecordTime(false);
-  t.SetMakeEvtOnLoad(false);
-  t.SetMyStoneType(stNone);
-  t.SetInputStatic(false);
-  t.SetOptionString("BoardSize=19;BoardColor=WoodColor;ShowOrderNo=1;ShowRuller=1;SoundEnabled=1;");
   t.OnChangeOrderNo = [this](ZBadukTable*) {
     SyncJumpList(*comboOrderNo_, Table());
     comboOrderNo_->SetText(std::to_string(Table().OrderNo()));

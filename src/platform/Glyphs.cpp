@@ -10,6 +10,31 @@ namespace {
 constexpr size_t kMaxKeptRuns = 4096;
 }  // namespace
 
+namespace {
+
+bool BeyondAscii(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<uint8_t>(c) >= 0x80; });
+}
+
+bool SameLetters(std::string_view a, std::string_view latinLower) {
+  return a.size() == latinLower.size() && std::equal(a.begin(), a.end(), latinLower.begin(), [](char x, char y) {
+           return (x >= 'A' && x <= 'Z' ? static_cast<char>(x - 'A' + 'a') : x) == y;
+         });
+}
+
+}  // namespace
+
+bool IsKoreanFace(std::string_view name) {
+  if (BeyondAscii(name)) return true;
+  for (std::string_view face : {"gulim", "dotum", "batang", "gungsuh"})
+    if (SameLetters(name, face)) return true;
+  return false;
+}
+
+bool DrawsWithKoreanFace(const GlyphFont& font, std::string_view text) {
+  return IsKoreanFace(font.Name) || BeyondAscii(text);
+}
+
 const GlyphRun& Glyphs::Run(const GlyphFont& font, std::string_view text) {
   Layout(font, text, scratch_);
   return scratch_;

@@ -50,6 +50,13 @@ struct GlyphRun {
   std::vector<Item> Glyphs;
 };
 
+// A face for Korean text: a name with any byte above ASCII (Hangul, in code
+// page 949 or UTF-8 alike), or a Korean system face by its Latin name.
+bool IsKoreanFace(std::string_view name);
+// Text is drawn with the Korean face when its font names one, or when the
+// text holds anything beyond ASCII, which a Latin face lacks.
+bool DrawsWithKoreanFace(const GlyphFont& font, std::string_view text);
+
 class Glyphs {
  public:
   virtual ~Glyphs() = default;

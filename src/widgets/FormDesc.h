@@ -13,6 +13,9 @@
 
 namespace pel {
 
+// A board's design settings (board/BoardDesign.h); the description only points at them.
+struct TBoardDesign;
+
 enum class TCtlKind : uint8_t {
   ckForm,
   ckPanel,
@@ -140,6 +143,7 @@ struct TCtlDesc {
   std::string_view DataSource{};  // INI-bound edits: the ZIniData
   std::string_view Filter{};   // open dialogs (UTF-8)
   int32_t MinWidth = 0, MinHeight = 0;  // forms: the smallest client size; 0 no limit
+  const TBoardDesign* Board = nullptr;  // boards: how the form sets its board up
 };
 
 struct TFormDesc {

@@ -1,7 +1,7 @@
 // The editor window driven as a user drives it: tool buttons, the jump box,
-// the auto-play box, form-wide shortcuts, tab order, the pages, the help
-// panel, the options menu, resizing, and the program's own File menu and
-// drag and drop.
+// the auto-play box, form-wide shortcuts, the reading keys and the wheel
+// (never inside a text field), tab order, the pages, the help panel, the
+// options menu, resizing, and the program's own File menu and drag and drop.
 
 #include <QApplication>
 #include <QClipboard>
@@ -14,9 +14,11 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <QInputMethodEvent>
 #include <QtTest>
 
+#include "../line_moves.h"
 #include "DesktopTest.h"
 #include "board/BadukTable.h"
 #include "control/TavolinImpl.h"
@@ -289,8 +291,117 @@ class TestEditor : public QObject {
     QCOMPARE(copied, QString::fromStdU16String(window_->Control().GetHtmlObject()));
   }
 
+  void keysStepTheGameWhereverTheFocusIsNoField_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("the board, clicked") << "Table";
+    QTest::newRow("a tool button") << "BtnGoNext";
+    QTest::newRow("nothing") << QString();
+  }
+
+  void keysStepTheGameWhereverTheFocusIsNoField() {
+    QFETCH(QString, focus);
+    LoadLineMoves();
+    if (focus == "Table") {
+      // A click on the ruler's corner is no move, and gives the board the focus.
+      BoardWidget& board = window_->Board();
+      QTest::mouseClick(&board, Qt::LeftButton, {}, test::PointCenter(board, Table(), 20, 20));
+      QTRY_VERIFY(board.hasFocus());
+      QCOMPARE(Table().OrderNum(), 25);
+    } else if (!focus.isEmpty()) {
+      QWidget* w = window_->EditorView().WidgetNamed(focus.toUtf8().constData());
+      QVERIFY(w);
+      w->setFocus();
+      QTRY_VERIFY(w->hasFocus());
+    } else if (QWidget* now = QApplication::focusWidget()) {
+      now->clearFocus();
+    }
+    // A click on an editing board goes to the last move first.
+    Table().SetOrderNo(12);
+    const struct {
+      Qt::Key key;
+      int orderNo;
+    } steps[] = {
+        {Qt::Key_Right, 13}, {Qt::Key_Left, 12},  {Qt::Key_PageDown, 22}, {Qt::Key_PageDown, 25},
+        {Qt::Key_PageUp, 15}, {Qt::Key_Home, 1}, {Qt::Key_Left, 0},      {Qt::Key_End, 25},
+    };
+    for (const auto& s : steps) {
+      QTest::keyClick(KeyTarget(), s.key);
+      QCOMPARE(Table().OrderNo(), s.orderNo);
+    }
+    // With a modifier they are no reading keys.
+    QTest::keyClick(KeyTarget(), Qt::Key_Left, Qt::ShiftModifier);
+    QCOMPARE(Table().OrderNo(), 25);
+    QCOMPARE(Table().OrderNum(), 25);
+  }
+
+  void keysTypedIntoFieldsStayThere() {
+    LoadLineMoves();
+    auto* memo = test::Part<QPlainTextEdit>(window_->EditorView(), "MemoText");
+    memo->setFocus();
+    QTRY_VERIFY(memo->hasFocus());
+    QTest::keyClicks(memo, "abc");
+    for (Qt::Key key : {Qt::Key_Left, Qt::Key_Home, Qt::Key_PageUp, Qt::Key_End, Qt::Key_Right}) {
+      QTest::keyClick(memo, key);
+      QCOMPARE(Table().OrderNo(), 12);
+    }
+    QTest::keyClick(memo, Qt::Key_Home);
+    QTest::keyClicks(memo, "P");
+    QCOMPARE(memo->toPlainText(), QString("Pabc"));
+
+    auto* jump = test::Part<QComboBox>(window_->EditorView(), "ComboOrderNo");
+    QVERIFY(jump && jump->lineEdit());
+    jump->lineEdit()->setFocus();
+    QTRY_VERIFY(jump->lineEdit()->hasFocus());
+    for (Qt::Key key : {Qt::Key_Left, Qt::Key_Home, Qt::Key_End, Qt::Key_Right})
+      QTest::keyClick(jump->lineEdit(), key);
+    QCOMPARE(Table().OrderNo(), 12);
+  }
+
+  void undoAndRedoKeysStillWorkBesideThem() {
+    LoadLineMoves();
+    BoardWidget& board = window_->Board();
+    Table().SetOrderNo(25);
+    QTest::mouseClick(&board, Qt::LeftButton, {}, test::PointCenter(board, Table(), 10, 10));
+    QCOMPARE(Table().OrderNum(), 26);
+    QTest::keyClick(KeyTarget(), Qt::Key_Left);
+    QCOMPARE(Table().OrderNo(), 25);
+    QTest::keyClick(KeyTarget(), Qt::Key_Backspace, Qt::AltModifier);
+    QCOMPARE(Table().OrderNum(), 25);
+    QTest::keyClick(KeyTarget(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(Table().OrderNum(), 26);
+    QTest::keyClick(KeyTarget(), Qt::Key_Home);
+    QCOMPARE(Table().OrderNo(), 1);
+  }
+
+  void theWheelOverTheBoardStepsOneMoveANotch() {
+    LoadLineMoves();
+    BoardWidget& board = window_->Board();
+    const QPoint at = test::PointCenter(board, Table(), 10, 10);
+    const struct {
+      int delta;
+      int orderNo;
+    } turns[] = {{120, 11}, {-120, 12}, {-360, 15}, {60, 15}, {60, 14}};
+    for (const auto& t : turns) {
+      QWheelEvent wheel(at, board.mapToGlobal(at), QPoint(), QPoint(0, t.delta), Qt::NoButton, Qt::NoModifier,
+                        Qt::NoScrollPhase, false);
+      QApplication::sendEvent(&board, &wheel);
+      QVERIFY(wheel.isAccepted());
+      QCOMPARE(Table().OrderNo(), t.orderNo);
+    }
+  }
+
  private:
   ZBadukTable& Table() const { return window_->Editor().Table(); }
+  // 25 moves in a row, shown at move 12.
+  void LoadLineMoves() {
+    Table().SetDataString(fixtures::LineMoves(25));
+    Table().SetOrderNo(12);
+  }
+  // Keys go where a user's would: to the focused widget, else the window.
+  QWidget* KeyTarget() {
+    QWidget* focus = QApplication::focusWidget();
+    return focus ? focus : window_.data();
+  }
   QComboBox* Jump() const { return test::Part<QComboBox>(window_->EditorView(), "ComboOrderNo"); }
   QString Text(const char* name) const { return window_->EditorView().WidgetNamed(name)->property("text").toString(); }
   void Click(const char* name) { QTest::mouseClick(window_->EditorView().WidgetNamed(name), Qt::LeftButton); }

@@ -10,10 +10,6 @@ export const FACES = {
     ascent: 0.92, descent: 0.23, avg: 0.463 },
 };
 
-export function faceOf(name) {
-  return /[^\u0000-\u007f]/.test(name) || /^(gulim|dotum|batang|gungsuh)$/i.test(name) ? FACES.korean : FACES.arial;
-}
-
 const SYSTEM_COLORS = { [clBtnFace]: '#f0f0f0', [clWindow]: '#ffffff', [clWindowText]: '#000000' };
 
 // 0x00BBGGRR, a system colour (top bit set), or the parent's ('').
@@ -25,7 +21,8 @@ export function cssColor(c) {
 
 export function applyFont(e, font) {
   if (!font) return;
-  e.style.fontFamily = faceOf(font.n).css;
+  // k: the core found the font's face Korean.
+  e.style.fontFamily = (font.k ? FACES.korean : FACES.arial).css;
   e.style.fontSize = font.h + 'px';
   if (font.b) e.style.fontWeight = 'bold';
   const c = cssColor(font.c);

@@ -1,7 +1,7 @@
 // Fonts for the core's painting: metrics and glyph coverage from a canvas.
 
-import { faceOf } from './faces.js';
-import { M, utf8 } from './memory.js';
+import { FACES } from './faces.js';
+import { M } from './memory.js';
 
 let glyphCanvas = null, glyphContext = null, glyphFont = '';
 
@@ -14,8 +14,9 @@ function glyphCtx() {
   return glyphContext;
 }
 
-export function fontMetrics(namePtr, len, height, width, out) {
-  const face = faceOf(utf8(namePtr, len)), h = M.HEAP32, at = out >> 2;
+// korean: the core's choice of face for the font and its text.
+export function fontMetrics(korean, height, width, out) {
+  const face = korean ? FACES.korean : FACES.arial, h = M.HEAP32, at = out >> 2;
   h[at] = Math.round(face.ascent * height);
   h[at + 1] = Math.round(face.descent * height);
   h[at + 2] = width > 0 ? width : Math.round(face.avg * height);
@@ -28,8 +29,8 @@ export function fontMetrics(namePtr, len, height, width, out) {
 // bytes it takes are returned either way.
 const GLYPH_ROW = 4096;
 
-export function glyphs(namePtr, len, height, width, codes, count, info, coverage, capacity) {
-  const face = faceOf(utf8(namePtr, len)), ctx = glyphCtx(), font = height + 'px ' + face.css;
+export function glyphs(korean, height, width, codes, count, info, coverage, capacity) {
+  const face = korean ? FACES.korean : FACES.arial, ctx = glyphCtx(), font = height + 'px ' + face.css;
   const scale = width > 0 ? width / (face.avg * height) : 1;
   const out = M.HEAP32, boxes = [];
   let total = 0;

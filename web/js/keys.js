@@ -1,9 +1,9 @@
-// The keyboard: key codes and chords as the core reads them, and the keys
-// that step through a game on the control itself.
+// The keyboard: key codes and chords as the core reads them, to the forms
+// and to the control itself.
 
 import {
   kcBack, kcDelete, kcDown, kcEnd, kcEscape, kcF1, kcHome, kcInsert, kcLeft, kcNext, kcPrior, kcReturn, kcRight,
-  kcSpace, kcTab, kcUp, scAlt, scCtrl, scShift, ssAlt, ssCtrl, ssShift,
+  kcSpace, kcTab, kcUp, rsReadStones, scAlt, scCtrl, scShift, ssAlt, ssCtrl, ssShift,
 } from 'pelmorat:constants';
 import { call, question } from './calls.js';
 import { callWaits } from './extra.js';
@@ -31,10 +31,9 @@ export function shiftOf(ev) {
   return (ev.shiftKey ? ssShift : 0) | (ev.ctrlKey || ev.metaKey ? ssCtrl : 0) | (ev.altKey ? ssAlt : 0);
 }
 
-const STEPS = { ArrowLeft: kcLeft, ArrowRight: kcRight, Home: kcHome, End: kcEnd };
-
 // A key on the control outside its fields: the form's shortcuts where a
-// modifier is held, else a step through the game, or P to read the stones.
+// modifier is held, else the core's reading keys (a step through the game,
+// or P to read the stones).
 export function controlKey(control, ev) {
   if (ev.defaultPrevented || ev.isComposing || question) return;
   const target = ev.target;
@@ -45,14 +44,10 @@ export function controlKey(control, ev) {
     formKey(control.editor, ev);
     if (ev.defaultPrevented) return;
   }
-  if (ev.ctrlKey || ev.altKey || ev.metaKey || ev.shiftKey) return;
-  if (ev.code === 'KeyP') {
-    readPosition(control);
-    ev.preventDefault();
-    return;
-  }
-  const key = STEPS[ev.key];
-  if (key && call(M._pel_nav_key, control.h, key)) ev.preventDefault();
+  const code = keyCode(ev);
+  const step = code ? call(M._pel_nav_key, control.h, chordOf(ev, code)) : 0;
+  if (step === rsReadStones) readPosition(control);
+  if (step) ev.preventDefault();
 }
 
 // Key chords to a form: the form's shortcuts, then its focused control, then

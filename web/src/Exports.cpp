@@ -417,12 +417,13 @@ EMSCRIPTEN_KEEPALIVE void pel_touch(int32_t h, int32_t what, int32_t x, int32_t 
   });
 }
 
-// Left, Right, Home and End on the control; 1 when it stepped.
-EMSCRIPTEN_KEEPALIVE int32_t pel_nav_key(int32_t id, int32_t key) {
+// A key chord on the control itself: the reading step it took (the page
+// says the stones for rsReadStones), 0 for none.
+EMSCRIPTEN_KEEPALIVE int32_t pel_nav_key(int32_t id, int32_t chord) {
   WebControl* c = ControlOf(id);
   int32_t taken = 0;
   if (!c) return 0;
-  Input([&] { taken = c->Control().MainForm().NavigationKey(static_cast<uint16_t>(key)) ? 1 : 0; });
+  Input([&] { taken = c->Control().MainForm().ReadingKey(static_cast<TShortCut>(chord)); });
   return taken;
 }
 

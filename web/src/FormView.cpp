@@ -10,6 +10,7 @@
 #include "WebBoardWindow.h"
 #include "text/Cp949.h"
 #include "forms/BoardControl.h"
+#include "platform/Glyphs.h"
 #include "widgets/Controls.h"
 #include "widgets/FormControls.h"
 #include "widgets/FormDesc.h"
@@ -90,7 +91,7 @@ void WriteState(Json& j, const TComponent& c) {
 
 void WriteFont(Json& j, const TFontDesc& f) {
   j.Key("font").Begin();
-  j.Field("n", f.Name).Field("h", f.Height).Field("c", f.Color).Flag("b", f.Bold);
+  j.Flag("k", IsKoreanFace(f.Name)).Field("h", f.Height).Field("c", f.Color).Flag("b", f.Bold);
   j.End();
 }
 

@@ -47,11 +47,12 @@ int32_t pel_js_decode_text(const char* label, int32_t labelLen, const char* byte
 void pel_js_timer(int32_t id, int32_t interval, int32_t enabled);
 
 // Fonts through the browser's canvas: metrics = ascent, descent, average width.
-void pel_js_font_metrics(const char* name, int32_t len, int32_t height, int32_t width, int32_t* metrics);
+// korean: the Korean face, else the Latin one (DrawsWithKoreanFace).
+void pel_js_font_metrics(int32_t korean, int32_t height, int32_t width, int32_t* metrics);
 // Glyphs of `count` code points drawn in one pass: info = left, top, width,
 // height, advance of each; their coverage bytes one after another when they
 // fit `capacity`. Returns the bytes the coverage takes (the caller retries
 // with room when that is more than it gave).
-int32_t pel_js_glyphs(const char* name, int32_t len, int32_t height, int32_t width, const int32_t* codes,
-                      int32_t count, int32_t* info, uint8_t* coverage, int32_t capacity);
+int32_t pel_js_glyphs(int32_t korean, int32_t height, int32_t width, const int32_t* codes, int32_t count,
+                      int32_t* info, uint8_t* coverage, int32_t capacity);
 }

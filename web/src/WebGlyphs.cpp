@@ -28,41 +28,29 @@ std::string_view KindOf(char32_t c) {
   return {};
 }
 
-bool HasDoubleByte(std::string_view text) {
-  return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<uint8_t>(c) >= 0x80; });
-}
-
-// Korean text in a face without Hangul is drawn with the Korean face, as the
-// desktop does; the page names the faces ("굴림" is its Korean gothic).
-std::string FaceFor(const GlyphFont& font, std::string_view text) {
-  const std::string name = Cp949ToUtf8(font.Name);
-  if (HasDoubleByte(text) && !HasDoubleByte(font.Name)) return "굴림";
-  return name;
-}
-
 }  // namespace
 
 size_t WebGlyphs::KeyHash::operator()(const Key& k) const {
-  size_t h = std::hash<std::string>()(k.Face);
+  size_t h = static_cast<size_t>(k.Korean);
   h = h * 1000003u ^ static_cast<size_t>(k.Height);
   h = h * 1000003u ^ static_cast<size_t>(k.Width);
   return h * 1000003u ^ static_cast<size_t>(k.Code);
 }
 
-const GlyphLineMetrics& WebGlyphs::FaceMetrics(const std::string& face, int height, int width) {
-  const Key key{face, height, width, 0};
+const GlyphLineMetrics& WebGlyphs::FaceMetrics(bool korean, int height, int width) {
+  const Key key{korean, height, width, 0};
   if (auto it = metrics_.find(key); it != metrics_.end()) return it->second;
   int32_t m[3] = {0, 0, 0};
-  pel_js_font_metrics(face.data(), static_cast<int32_t>(face.size()), height, width, m);
+  pel_js_font_metrics(korean ? 1 : 0, height, width, m);
   return metrics_[key] = GlyphLineMetrics{m[0], m[1], m[2]};
 }
 
-void WebGlyphs::Fetch(const std::string& face, int height, int width, const std::vector<int32_t>& codes) {
+void WebGlyphs::Fetch(bool korean, int height, int width, const std::vector<int32_t>& codes) {
   const auto count = static_cast<int32_t>(codes.size());
   std::vector<int32_t> info(codes.size() * 5);
   const auto draw = [&] {
-    return pel_js_glyphs(face.data(), static_cast<int32_t>(face.size()), height, width, codes.data(), count,
-                         info.data(), scratch_.data(), static_cast<int32_t>(scratch_.size()));
+    return pel_js_glyphs(korean ? 1 : 0, height, width, codes.data(), count, info.data(), scratch_.data(),
+                         static_cast<int32_t>(scratch_.size()));
   };
   auto need = static_cast<size_t>(std::max(0, draw()));
   if (need > scratch_.size()) {
@@ -86,14 +74,14 @@ void WebGlyphs::Fetch(const std::string& face, int height, int width, const std:
     }
     offset += size;
     bytes_ += mask->Coverage.size() + sizeof(GlyphMask);
-    glyphs_.emplace(Key{face, height, width, static_cast<char32_t>(codes[i])}, std::move(mask));
+    glyphs_.emplace(Key{korean, height, width, static_cast<char32_t>(codes[i])}, std::move(mask));
   }
 }
 
 GlyphLineMetrics WebGlyphs::Metrics(const GlyphFont& font, std::string_view text) {
   const int height = std::clamp(font.Height, 0, kMaxPixelSize);
   if (height <= 0) return {};
-  return FaceMetrics(FaceFor(font, text), height, std::clamp(font.Width, 0, kMaxPixelSize));
+  return FaceMetrics(DrawsWithKoreanFace(font, text), height, std::clamp(font.Width, 0, kMaxPixelSize));
 }
 
 void WebGlyphs::Layout(const GlyphFont& font, std::string_view text, GlyphRun& run) {
@@ -101,8 +89,8 @@ void WebGlyphs::Layout(const GlyphFont& font, std::string_view text, GlyphRun& r
   const int height = std::clamp(font.Height, 0, kMaxPixelSize);
   const int width = std::clamp(font.Width, 0, kMaxPixelSize);
   if (height <= 0) return;
-  const std::string face = FaceFor(font, text);
-  run.Metrics = FaceMetrics(face, height, width);
+  const bool korean = DrawsWithKoreanFace(font, text);
+  run.Metrics = FaceMetrics(korean, height, width);
   // Masks handed out before stay valid until this call; a full cache starts over.
   if (glyphs_.size() + text.size() + kKindRoom > kMaxGlyphs || bytes_ > kMaxBytes) {
     glyphs_.clear();
@@ -113,7 +101,7 @@ void WebGlyphs::Layout(const GlyphFont& font, std::string_view text, GlyphRun& r
   // and the rest of their kind.
   std::vector<char32_t> codes;
   std::vector<int32_t> missing;
-  Key key{face, height, width, 0};
+  Key key{korean, height, width, 0};
   const auto want = [&](char32_t c) {
     key.Code = c;
     const auto code = static_cast<int32_t>(c);
@@ -129,7 +117,7 @@ void WebGlyphs::Layout(const GlyphFont& font, std::string_view text, GlyphRun& r
     if (kind.empty()) want(c);
     for (const char k : kind) want(static_cast<char32_t>(k));
   }
-  if (!missing.empty()) Fetch(face, height, width, missing);
+  if (!missing.empty()) Fetch(korean, height, width, missing);
   run.Glyphs.reserve(codes.size());
   int pen = 0;
   for (const char32_t c : codes) {

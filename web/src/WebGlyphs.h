@@ -22,7 +22,7 @@ class WebGlyphs final : public Glyphs {
 
  private:
   struct Key {
-    std::string Face;
+    bool Korean;
     int Height;
     int Width;
     char32_t Code;
@@ -31,8 +31,8 @@ class WebGlyphs final : public Glyphs {
   struct KeyHash {
     size_t operator()(const Key& k) const;
   };
-  void Fetch(const std::string& face, int height, int width, const std::vector<int32_t>& codes);
-  const GlyphLineMetrics& FaceMetrics(const std::string& face, int height, int width);
+  void Fetch(bool korean, int height, int width, const std::vector<int32_t>& codes);
+  const GlyphLineMetrics& FaceMetrics(bool korean, int height, int width);
 
   std::unordered_map<Key, std::unique_ptr<GlyphMask>, KeyHash> glyphs_;
   std::unordered_map<Key, GlyphLineMetrics, KeyHash> metrics_;

@@ -69,10 +69,10 @@ mergeInto(LibraryManager.library, {
     return utf8.length;
   },
   pel_js_timer: function (id, interval, enabled) { Module['host']['timer'](id, interval, enabled); },
-  pel_js_font_metrics: function (name, len, height, width, metrics) {
-    Module['host']['fontMetrics'](name, len, height, width, metrics);
+  pel_js_font_metrics: function (korean, height, width, metrics) {
+    Module['host']['fontMetrics'](korean, height, width, metrics);
   },
-  pel_js_glyphs: function (name, len, height, width, codes, count, info, coverage, capacity) {
-    return Module['host']['glyphs'](name, len, height, width, codes, count, info, coverage, capacity);
+  pel_js_glyphs: function (korean, height, width, codes, count, info, coverage, capacity) {
+    return Module['host']['glyphs'](korean, height, width, codes, count, info, coverage, capacity);
   },
 });

@@ -54,7 +54,7 @@ describe('a page in EUC-KR', () => {
       // The control's own: accessible names, glyphs, a message box, a window's close button.
       const root = page.locator('#Pelmorat');
       assert.equal(await root.getAttribute('aria-roledescription'), '바둑 기보');
-      assert.equal(await part(page, 'Table').getAttribute('aria-label'), '바둑판, 흑 1 D16');
+      assert.equal(await part(page, 'Table').getAttribute('aria-label'), '바둑판, 흑 1 D4');
       const arrow = part(page, 'ComboOrderNo').locator('button');
       assert.deepEqual([await arrow.innerText(), await arrow.getAttribute('aria-label')], ['▼', '목록']);
       await part(page, 'ComboOrderNo').locator('input').fill('-');

@@ -11,7 +11,7 @@ const CLSID = 'clsid:7A41C2E5-3D5B-4E8F-9C16-B2F05D8A4E60';
 const INFO = ';제12회 한빛배 바둑왕전;;박서진 9단;;이도현 7단;;5;2026-03-14;;;';
 // Black's third move takes White's corner stone; White's fourth is a pass.
 const DATA = 'P=B,1;V=1,1,20,20;O1=B,2,1;O2=W,1,1;O3=B,1,2;D3=W,1,1;O4=W,0,0;O5=B,16,4;';
-const SAID = ['첫 수 전', '흑 1 B19', '백 2 A19', '흑 3 A18, 1점 따냄', '백 4 통과', '흑 5 Q16'];
+const SAID = ['첫 수 전', '흑 1 B1', '백 2 A1', '흑 3 A2, 1점 따냄', '백 4 통과', '흑 5 P4'];
 
 function reader(id = 'game') {
   return `<OBJECT classid="${CLSID}" id="${id}" width=474 height=350>` +
@@ -154,7 +154,7 @@ describe('the control on a phone', () => {
       await page.touchscreen.tap(p.x, p.y);
     }
     assert.equal((await board(page, '#editor')).orderNum, 2);
-    await page.waitForFunction(() => document.querySelector('#editor [role=status]').textContent === '백 2 Q4');
+    await page.waitForFunction(() => document.querySelector('#editor [role=status]').textContent === '백 2 P16');
     const p = await pointAt(page, 5, 5, '#editor');
     await finger(page, [p], 800);
     const dialog = page.locator('.pel-dialog');
@@ -196,7 +196,7 @@ describe('the control on a phone', () => {
     await page.keyboard.press('Shift+Tab');
     assert.equal(await page.evaluate(() => document.activeElement.id), 'game');
     for (const [key, orderNo] of [['ArrowRight', 2], ['ArrowRight', 3], ['ArrowLeft', 2], ['End', 5], ['Home', 1],
-      ['ArrowLeft', 0], ['ArrowRight', 1]]) {
+      ['ArrowLeft', 0], ['PageDown', 5], ['PageUp', 0], ['ArrowRight', 1]]) {
       await page.keyboard.press(key);
       assert.equal((await board(page, '#game')).orderNo, orderNo, key);
       await page.waitForFunction(([t]) => document.querySelector('#game [role=status]').textContent === t,
@@ -207,8 +207,8 @@ describe('the control on a phone', () => {
     await page.keyboard.press('Control+ArrowDown');
     await page.waitForFunction(() => window.PelmoratWeb.boardInfo(document.querySelector('#game'))[0].orderNo === 5);
     await page.keyboard.press('p');
-    assert.equal(await live(page), '흑 3점: B19, A18, Q16.');
-    assert.match(await part(page, 'Table', '#game').getAttribute('aria-label'), /^바둑판, 흑 5 Q16$/);
+    assert.equal(await live(page), '흑 3점: B1, A2, P4.');
+    assert.match(await part(page, 'Table', '#game').getAttribute('aria-label'), /^바둑판, 흑 5 P4$/);
     // Every button is named by its hint, pictures or not.
     for (const name of ['다음 수로 이동', '이전 수로 이동', '첫 수로 이동', '마지막 수로 이동', '기보파일 열기', '돌 위치 읽기']) {
       assert.ok(await page.locator('#game').getByRole('button', { name, exact: true, includeHidden: true }).count() >= 1, name);

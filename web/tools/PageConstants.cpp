@@ -16,6 +16,7 @@
 #include "control/Pelmorat_TLB.h"
 #include "control/TavolinImpl.h"
 #include "forms/DescribedForm.h"
+#include "forms/ReadingKeys.h"
 #include "platform/Cursor.h"
 #include "platform/UiServices.h"
 #include "widgets/Controls.h"
@@ -104,6 +105,7 @@ void Write() {
   PEL_CONSTANT(kcInsert);
   PEL_CONSTANT(kcDelete);
   PEL_CONSTANT(kcF1);
+  PEL_CONSTANT(rsReadStones);
 
   // Colours: the system colours the forms use and "the parent's colour".
   PEL_CONSTANT(clBtnFace);

@@ -84,7 +84,7 @@ async function desk(server) {
   await box.getByRole('button', { name: '확인' }).click();
   await box.waitFor({ state: 'detached' });
   await page.locator(g).focus();
-  for (const k of ['ArrowRight', 'ArrowLeft', 'End', 'Home', 'KeyP']) await page.keyboard.press(k);
+  for (const k of ['ArrowRight', 'ArrowLeft', 'End', 'Home', 'PageUp', 'PageDown', 'KeyP']) await page.keyboard.press(k);
   for (const tab of await page.locator(`${g} .pel-tabs > *`).all()) await tab.click();
   // Replay windows: stepping, 놓아보기 and a move there.
   await part(page, 'BtnUserBoard', g).click();
