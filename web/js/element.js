@@ -15,6 +15,7 @@ import { controls } from './registry.js';
 import { openingWords, speech } from './speech.js';
 import { stats } from './stats.js';
 import { installStyle } from './style.js';
+import { wireTabs } from './taborder.js';
 
 const CLASS_ID = CLSID.toLowerCase();
 const ROOT_ROLE = '\ubc14\ub451 \uae30\ubcf4';            // 바둑 기보
@@ -187,7 +188,7 @@ export function upgrade(obj) {
   const stage = el('div', 'pel-stage', root);
   stage.style.width = cw + 'px';
   stage.style.height = ch + 'px';
-  // One tab stop for the whole control; the keys step through the game.
+  // The page's one tab stop for the control; Tab then walks its controls.
   root.tabIndex = 0;
   root.setAttribute('role', 'application');
   root.setAttribute('aria-roledescription', ROOT_ROLE);
@@ -225,6 +226,7 @@ export function upgrade(obj) {
   if (M._pel_control_edits(handle)) loadExtra();
   openingWords(control);
   wireSurface(control);
+  wireTabs(control);
   return root;
 }
 

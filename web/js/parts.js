@@ -327,6 +327,8 @@ export class Part {
 
   buildTabs() {
     const view = this.view, bar = this.tabs;
+    // The focus stays on the tab it was on when the bar is made again.
+    const focused = bar.contains(document.activeElement) ? document.activeElement.textContent : null;
     while (bar.firstChild) bar.removeChild(bar.firstChild);
     view.childrenOf(this.h).forEach((sheet) => {
       if (sheet.d.kind !== 'tab') return;
@@ -344,8 +346,11 @@ export class Part {
       tab.addEventListener('pointerdown', (ev) => { if (ev.pointerType === 'mouse') call(M._pel_tab, sheet.h); });
       tab.addEventListener('click', () => { if (this.s.ap !== sheet.h) call(M._pel_tab, sheet.h); });
       tab.addEventListener('keydown', (ev) => {
-        if (ev.key === 'Enter' || ev.key === ' ') call(M._pel_tab, sheet.h);
+        if (ev.key !== 'Enter' && ev.key !== ' ') return;
+        call(M._pel_tab, sheet.h);
+        ev.preventDefault();
       });
+      if (focused === sheet.s.cap) tab.focus();
     });
   }
 }

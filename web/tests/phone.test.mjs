@@ -186,13 +186,14 @@ describe('the control on a phone', () => {
     await page.close();
   });
 
-  it('is one tab stop that steps with the keys, reads the stones and names its buttons', async () => {
+  it('is a tab stop that steps with the keys, then its parts, reads the stones and names its buttons', async () => {
     const page = await open('keys', `<button id="before">앞</button>${reader()}<button id="after">뒤</button>`);
     await page.locator('#before').focus();
     await page.keyboard.press('Tab');
     assert.equal(await page.evaluate(() => document.activeElement.id), 'game');
     await page.keyboard.press('Tab');
-    assert.equal(await page.evaluate(() => document.activeElement.id), 'after', 'nothing inside is a tab stop');
+    assert.equal(await page.evaluate(() => document.activeElement.getAttribute('data-name')), 'BtnFileOpen',
+      'the first part in the tab order comes next');
     await page.keyboard.press('Shift+Tab');
     assert.equal(await page.evaluate(() => document.activeElement.id), 'game');
     for (const [key, orderNo] of [['ArrowRight', 2], ['ArrowRight', 3], ['ArrowLeft', 2], ['End', 5], ['Home', 1],
