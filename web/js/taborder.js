@@ -1,6 +1,6 @@
-// Tab, Enter and Space inside a control: the control itself is the first stop (its keys step
-// through the game), then every control of its forms in the forms' tab
-// order. Inside, nothing is in the page's own tab sequence, so the page's
+// Tab, Enter and Space inside a control: the control itself is the first
+// stop (its keys step through the game), then every control of its forms in
+// the forms' tab order. Inside, nothing is in the page's own tab sequence, so the page's
 // Tab enters and leaves the control as one element and this walks within.
 
 import { cfReadOnly, roleEmbedded } from 'pelmorat:constants';
