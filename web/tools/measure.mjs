@@ -181,8 +181,10 @@ async function firstBoard(runs, served, reader = false) {
       ' steps: { script: at(s.scriptStart), bytes: at(s.wasmBytes), instantiated: at(s.instantiated),' +
       ' codePage: at(s.codePage), created: at(s.created), restored: at(s.restored), painted: at(s.firstPaint),' +
       ' shown: at(performance.now()) } }') + ' }, 0); else f(); }); })();';
+  // An error on the page is told at once, not after a minute without figures.
+  const onError = `window.addEventListener('error', function (e) { ${report('{ error: String(e.message) }')} });`;
   const html = `<!DOCTYPE html><meta charset="utf-8">${wasm64}` +
-    `<script>window.t0 = performance.now();${onScreen}</script><script>${js.replace(/<\/script/g, '<\\/script')}</script>` +
+    `<script>window.t0 = performance.now();${onError}${onScreen}</script><script>${js.replace(/<\/script/g, '<\\/script')}</script>` +
     `<body>${snippet}`;
   // From disk the bytes come as the page's own do: base64 in a script before the timing starts.
   const floor = '<!DOCTYPE html>' + (served ? '<script>window.t0 = performance.now();' +
@@ -193,7 +195,8 @@ async function firstBoard(runs, served, reader = false) {
   // The pages this tool wrote, and the core.
   const figures = await figuresServer((pathname, res) => {
     const name = pathname.slice(1);
-    const file = name === 'pelmorat.wasm' ? path.join(WEB, name)
+    // The rest of the core comes in the background as on a reader's page.
+    const file = /^pelmorat(-extra)?\.wasm$/.test(name) ? path.join(WEB, name)
       : /^(launch-)?(page|floor)\.html$/.test(name) ? path.join(tmp, name) : null;
     if (!file || !served) { res.writeHead(404); res.end(); return; }
     res.writeHead(200, { 'Content-Type': name.endsWith('.wasm') ? 'application/wasm' : 'text/html; charset=utf-8',
@@ -212,8 +215,11 @@ async function firstBoard(runs, served, reader = false) {
       `<script>setTimeout(function () { location.href = ${JSON.stringify(base + file)}; }, ${SETTLE_MS});</script>`);
   }
   const launch = (file) => (served ? origin.replace('127.0.0.1', 'localhost') + '/' : base) + `launch-${file}`;
-  const load = async (file) =>
-    (await browse(launch(file), fs.mkdtempSync(path.join(tmp, 'profile-')), figures.next(1)))[0];
+  const load = async (file) => {
+    const r = (await browse(launch(file), fs.mkdtempSync(path.join(tmp, 'profile-')), figures.next(1)))[0];
+    if (r && r.error) throw new Error(`${file}: ${r.error}`);
+    return r;
+  };
   const painted = [], shown = [], floors = [], paints = [], starts = [];
   let moves = 0, at = 0;
   for (let i = 0; i < runs; i++) {
