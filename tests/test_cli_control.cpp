@@ -100,8 +100,8 @@ const TScriptCase kScripts[] = {
      "read Table\n",
      "ComboOrderNo {\"visible\":true,\"enabled\":true,\"text\":\"1\",\"items\":[\"1\",\"2\",\"3\",\"4\"],"
      "\"itemIndex\":-1,\"left\":69,\"top\":0,\"width\":52,\"height\":21}\n"
-     "EditOrderNo {\"visible\":true,\"enabled\":true,\"text\":\"2\",\"left\":44,\"top\":164,\"width\":35,\"height\":21}\n"
-     "EditTNum {\"visible\":true,\"enabled\":true,\"text\":\"4\",\"left\":112,\"top\":164,\"width\":76,\"height\":21}\n"
+     "EditOrderNo {\"visible\":true,\"enabled\":true,\"text\":\"2\",\"readOnly\":true,\"maxLength\":0,\"left\":44,\"top\":164,\"width\":35,\"height\":21}\n"
+     "EditTNum {\"visible\":true,\"enabled\":true,\"text\":\"4\",\"readOnly\":true,\"maxLength\":0,\"left\":112,\"top\":164,\"width\":76,\"height\":21}\n"
      "ComboOrderNo {\"visible\":true,\"enabled\":true,\"text\":\"3\",\"items\":[\"1\",\"2\",\"3\"],"
      "\"itemIndex\":-1,\"left\":69,\"top\":0,\"width\":52,\"height\":21}\n"
      "box \"오류\" \"'-'은(는) 올바른 정수가 아닙니다.\"\n"
@@ -123,11 +123,11 @@ const TScriptCase kScripts[] = {
      "tick 5\n"
      "read EditOrderNo\n",
      "TimerAutoPlay {\"enabled\":true,\"interval\":500}\n"
-     "EditOrderNo {\"visible\":true,\"enabled\":true,\"text\":\"2\",\"left\":44,\"top\":164,\"width\":35,\"height\":21}\n"
+     "EditOrderNo {\"visible\":true,\"enabled\":true,\"text\":\"2\",\"readOnly\":true,\"maxLength\":0,\"left\":44,\"top\":164,\"width\":35,\"height\":21}\n"
      "TimerAutoPlay {\"enabled\":false,\"interval\":500}\n"
      "ComboAutoPlay {\"visible\":true,\"enabled\":true,\"text\":\"\",\"items\":[\"0\",\"0.5\",\"1\",\"2\",\"3\",\"4\","
      "\"5\",\"10\",\"15\",\"20\",\"30\"],\"itemIndex\":-1,\"left\":167,\"top\":0,\"width\":52,\"height\":21}\n"
-     "EditOrderNo {\"visible\":true,\"enabled\":true,\"text\":\"2\",\"left\":44,\"top\":164,\"width\":35,\"height\":21}\n"},
+     "EditOrderNo {\"visible\":true,\"enabled\":true,\"text\":\"2\",\"readOnly\":true,\"maxLength\":0,\"left\":44,\"top\":164,\"width\":35,\"height\":21}\n"},
 
     {"the start order dialog, and its refusal once there are moves",
      "press BtnEditStartOrder\n"
@@ -143,7 +143,7 @@ const TScriptCase kScripts[] = {
      "dialog TFrmStartOrder \"착수 시작 순서\"\n"
      "RadioType {\"visible\":true,\"enabled\":true,\"caption\":\"흑/백 우선\",\"items\":[\"흑선\",\"백선\"],"
      "\"itemIndex\":0,\"left\":24,\"top\":24,\"width\":165,\"height\":49}\n"
-     "SpinOrderNo {\"visible\":true,\"enabled\":true,\"value\":1,\"left\":20,\"top\":28,\"width\":65,\"height\":22}\n"
+     "SpinOrderNo {\"visible\":true,\"enabled\":true,\"value\":1,\"minValue\":1,\"maxValue\":999,\"left\":20,\"top\":28,\"width\":65,\"height\":22}\n"
      "Data = \"P=W,50;V=1,1,20,20;O50=W,11,11;\"\n"
      "box \"정보\" \"시작 수순 설정은 수순이 없을 때 가능합니다.\"\n"},
 
@@ -177,7 +177,7 @@ const TScriptCase kScripts[] = {
      "key Escape\n"
      "get Data\n",
      "dialog TFrmStoneEdit \"바둑돌 수정\"\n"
-     "EditNum {\"visible\":true,\"enabled\":true,\"text\":\"4\",\"left\":12,\"top\":104,\"width\":28,\"height\":21}\n"
+     "EditNum {\"visible\":true,\"enabled\":true,\"text\":\"4\",\"readOnly\":false,\"maxLength\":3,\"left\":12,\"top\":104,\"width\":28,\"height\":21}\n"
      "dialog TFrmStoneEdit \"바둑돌 수정\"\n"
      "dialog TFrmStoneEdit \"바둑돌 수정\"\n"
      "dialog TFrmStoneEdit \"바둑돌 수정\"\n"
@@ -207,7 +207,7 @@ const TScriptCase kScripts[] = {
      "Info = \"12;제12회 한빛배 바둑왕전;결승 3번기 제1국;박서진 9단;2시간 41분;이도현 7단;2시간 55분;178;"
      "2026/03/14;서울 한국기원;흑 불계승;\"\n"
      "box \"오류\" \"파일을 열 수 없습니다: /nonexistent/x.sgf\"\n"
-     "FrmTavolinMain {\"visible\":true,\"enabled\":true,\"caption\":\"examples/hanbit.bdl\",\"left\":0,\"top\":0,"
+     "FrmTavolinMain {\"visible\":true,\"enabled\":true,\"caption\":\"examples/hanbit.bdl\",\"closed\":false,\"modalResult\":0,\"activeControl\":null,\"left\":0,\"top\":0,"
      "\"width\":474,\"height\":350}\n"
      "Info = \";제5회 청람배 신예최강전;준결승;최유나 5단;;정민호 6단;;160;2025-11-02;부산 해운대;백 시간승;\"\n"},
 
@@ -225,7 +225,7 @@ const TScriptCase kScripts[] = {
      "click 116 141\n"
      "get Data\n",
      "Data = \"P=B,1;V=1,1,20,20;O1=B,4,4;O2=W,16,16;\"\n"
-     "EditOrderNo {\"visible\":true,\"enabled\":true,\"text\":\"1\",\"left\":44,\"top\":164,\"width\":35,\"height\":21}\n"
+     "EditOrderNo {\"visible\":true,\"enabled\":true,\"text\":\"1\",\"readOnly\":true,\"maxLength\":0,\"left\":44,\"top\":164,\"width\":35,\"height\":21}\n"
      "Data = \"P=B,1;V=1,1,20,20;O1=B,4,4;O2=W,16,16;O3=B,9,9;\"\n"},
 
     {"the Data property: numbers outside their range are refused and told, never wrapped",
@@ -288,7 +288,7 @@ const TScriptCase kScripts[] = {
      "...................\n"
      "OrderNo=0 OrderNum=0 StartOrderNo=1 StartStoneType=B DeadBlack=0 DeadWhite=0 TimeBlack=0 TimeWhite=0\n"
      "ReplaceList=\n"
-     "EditOrderNo {\"visible\":true,\"enabled\":true,\"text\":\"1\",\"left\":44,\"top\":164,\"width\":35,\"height\":21}\n"
+     "EditOrderNo {\"visible\":true,\"enabled\":true,\"text\":\"1\",\"readOnly\":true,\"maxLength\":0,\"left\":44,\"top\":164,\"width\":35,\"height\":21}\n"
      "ComboOrderNo {\"visible\":true,\"enabled\":true,\"text\":\"3\",\"items\":[\"1\",\"2\",\"3\"],\"itemIndex\":-1,"
      "\"left\":156,\"top\":2,\"width\":52,\"height\":23}\n"
      "Table {\"visible\":true,\"enabled\":true,\"left\":0,\"top\":29,\"width\":500,\"height\":500,\"OrderNo\":0,"
@@ -296,8 +296,10 @@ const TScriptCase kScripts[] = {
      "\"SoundEnabled\":true,\"ViewRect\":[1,1,20,20]}\n"},
 
     {"options through the menu and the actions",
+     "read N1\n"
      "press N1\n"
      "read ShowOrderNo\n"
+     "read N1\n"
      "action ShowRuller\n"
      "read ShowRuller\n"
      "action SoundEnabled\n"
@@ -306,7 +308,9 @@ const TScriptCase kScripts[] = {
      "read PanelHelp\n"
      "press BtnCloseHelp\n"
      "read PanelHelp\n",
+     "N1 {\"visible\":true,\"enabled\":true,\"caption\":\"수순 보기\",\"checked\":true}\n"
      "ShowOrderNo {\"enabled\":true,\"checked\":false}\n"
+     "N1 {\"visible\":true,\"enabled\":true,\"caption\":\"수순 보기\",\"checked\":false}\n"
      "ShowRuller {\"enabled\":true,\"checked\":false}\n"
      "Table {\"visible\":true,\"enabled\":true,\"left\":0,\"top\":27,\"width\":273,\"height\":323,\"OrderNo\":0,"
      "\"OrderNum\":0,\"StartOrderNo\":1,\"InputMode\":\"modeEdit\",\"ShowOrderNo\":false,\"ShowRuller\":false,"

@@ -1,7 +1,5 @@
 #include "CliJson.h"
 
-#include <cstdio>
-
 #include "text/Cp949.h"
 
 namespace pel::cli {
@@ -82,31 +80,6 @@ bool ReadJsonString(std::string_view text, size_t& pos, std::u16string& value, s
   }
   error = "a string is not closed";
   return false;
-}
-
-std::string JsonString(std::string_view utf8) {
-  std::string out = "\"";
-  for (char c : utf8) {
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\b': out += "\\b"; break;
-      case '\f': out += "\\f"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          char hex[8];
-          std::snprintf(hex, sizeof hex, "\\u%04x", static_cast<unsigned>(c));
-          out += hex;
-        } else {
-          out.push_back(c);
-        }
-    }
-  }
-  out += '"';
-  return out;
 }
 
 }  // namespace pel::cli

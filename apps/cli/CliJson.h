@@ -1,9 +1,11 @@
 #pragma once
-// JSON string literals: scripts give text as them, and printed text is
-// written as them so that line breaks and quotes stay on one line.
+// JSON string literals as scripts give text (printed text is written with
+// the core's JsonString, so that line breaks and quotes stay on one line).
 
 #include <string>
 #include <string_view>
+
+#include "text/Json.h"
 
 namespace pel::cli {
 
@@ -12,9 +14,5 @@ namespace pel::cli {
 // UTF-8 in the literal is decoded. False with a reason when the literal is
 // not well formed.
 bool ReadJsonString(std::string_view text, size_t& pos, std::u16string& value, std::string& error);
-
-// UTF-8 text as a literal: quote, backslash and control characters escaped,
-// everything else as it is.
-std::string JsonString(std::string_view utf8);
 
 }  // namespace pel::cli

@@ -5,11 +5,12 @@
 
 #include "CliBoard.h"
 #include "CliJson.h"
-#include "ControlRead.h"
 #include "control/TavolinImpl.h"
 #include "text/Cp949.h"
 #include "forms/BoardControl.h"
+#include "forms/ModelState.h"
 #include "forms/TavolinMain.h"
+#include "forms/UserInput.h"
 #include "widgets/FormControls.h"
 
 namespace pel::cli {
@@ -25,45 +26,6 @@ bool SameName(std::string_view a, std::string_view b) {
     if (lower(a[i]) != lower(b[i])) return false;
   }
   return true;
-}
-
-// The caption a box without one of its own shows, by its icon.
-std::string_view StandardCaption(uint32_t flags) {
-  switch (flags & 0xF0) {
-    case mbIconInformation: return "정보";
-    case mbIconWarning: return "경고";
-    case mbIconError: return "오류";
-    case mbIconQuestion: return "확인";
-    default: return "";
-  }
-}
-
-struct TBoxButton {
-  std::string_view Name;
-  int32_t Id;
-};
-
-std::vector<TBoxButton> BoxButtons(uint32_t flags) {
-  switch (flags & 0x0F) {
-    case mbOKCancel: return {{"OK", idOK}, {"Cancel", idCancel}};
-    case mbYesNoCancel: return {{"Yes", idYes}, {"No", idNo}, {"Cancel", idCancel}};
-    case mbYesNo: return {{"Yes", idYes}, {"No", idNo}};
-    default: return {{"OK", idOK}};
-  }
-}
-
-// Escape closes a box with its Cancel button, an OK-only box with OK; a
-// Yes/No box ignores it (0).
-int32_t EscapeAnswer(uint32_t flags) {
-  for (const TBoxButton& b : BoxButtons(flags))
-    if (b.Id == idCancel) return idCancel;
-  return (flags & 0x0F) == mbOK ? idOK : 0;
-}
-
-// A box still open when the script ends: as Escape, and No where Escape does nothing.
-int32_t CancelAnswer(uint32_t flags) {
-  const int32_t answer = EscapeAnswer(flags);
-  return answer != 0 ? answer : idNo;
 }
 
 std::string FontText(const TFontValue& f) {
@@ -197,6 +159,11 @@ void TControlHost::ExecuteInForm(TForm& form, const TStatement& s) {
   };
   const std::string& verb = s.Verb;
 
+  // The user's input goes through the core's dispatcher; a component of
+  // another kind stops the script.
+  auto input = [&](TInputResult result, const std::string& refusal) {
+    if (result == TInputResult::NotForKind) s.Fail(s.WordAt(0) + " " + refusal);
+  };
   if (verb == "action") {
     s.Expect(1, 1, "action NAME");
     auto* action = dynamic_cast<TAction*>(&find(s.WordAt(0)));
@@ -204,48 +171,27 @@ void TControlHost::ExecuteInForm(TForm& form, const TStatement& s) {
     action->Execute();
   } else if (verb == "press") {
     s.Expect(1, 1, "press NAME");
-    TComponent& c = find(s.WordAt(0));
-    if (auto* button = dynamic_cast<TButtonControl*>(&c)) {
-      button->Click();
-    } else if (auto* item = dynamic_cast<TMenuItem*>(&c)) {
-      item->Click();
-    } else if (auto* sheet = dynamic_cast<TTabSheet*>(&c)) {
-      // A click on the sheet's tab; a hidden tab cannot be clicked.
-      if (sheet->TabVisible() && sheet->PageControl()) sheet->PageControl()->SetActivePage(sheet);
-    } else {
-      s.Fail(s.WordAt(0) + " is not a button, menu item or tab");
-    }
+    input(UserPress(find(s.WordAt(0))), "is not a button, menu item or tab");
   } else if (verb == "type") {
     s.Expect(2, 2, "type NAME STR");
-    TComponent& c = find(s.WordAt(0));
-    std::string text = WideToCp949(s.TextAt(1));
-    if (auto* control = dynamic_cast<TControl*>(&c)) control->SetFocus();
-    if (auto* edit = dynamic_cast<TEdit*>(&c)) edit->UserText(std::move(text));
-    else if (auto* spin = dynamic_cast<TSpinEdit*>(&c)) spin->UserText(text);
-    else if (auto* memo = dynamic_cast<TMemo*>(&c)) memo->SetText(text);
-    else if (auto* combo = dynamic_cast<TComboBox*>(&c)) combo->UserText(std::move(text));
-    else s.Fail(s.WordAt(0) + " takes no typed text");
+    input(UserType(find(s.WordAt(0)), WideToCp949(s.TextAt(1))), "takes no typed text");
   } else if (verb == "select") {
     s.Expect(2, 2, "select NAME STR");
     TComponent& c = find(s.WordAt(0));
     const std::string item = WideToCp949(s.TextAt(1));
-    auto indexIn = [&](const TItemList& list) {
-      if (item.empty()) return -1;
-      for (int i = 0; i < list.ItemCount(); ++i)
-        if (list.Items()[static_cast<size_t>(i)] == item) return i;
-      s.Fail(s.WordAt(0) + " has no item " + JsonString(Utf8(item)));
-    };
-    if (auto* control = dynamic_cast<TControl*>(&c)) control->SetFocus();
-    if (auto* combo = dynamic_cast<TComboBox*>(&c)) combo->UserSelect(indexIn(*combo));
-    else if (auto* radio = dynamic_cast<TRadioGroup*>(&c)) radio->SetItemIndex(indexIn(*radio));
-    else s.Fail(s.WordAt(0) + " has no items to select");
+    // A script names the item; an empty text chooses none.
+    const TItemList* list = ItemsOf(c);
+    if (!list) s.Fail(s.WordAt(0) + " has no items to select");
+    int32_t index = -1;
+    for (int i = 0; i < list->ItemCount() && !item.empty() && index < 0; ++i)
+      if (list->Items()[static_cast<size_t>(i)] == item) index = i;
+    if (!item.empty() && index < 0) s.Fail(s.WordAt(0) + " has no item " + JsonString(Utf8(item)));
+    UserSelect(c, index);
   } else if (verb == "key") {
     s.Expect(1, 1, "key CHORD");
     TShortCut chord = 0;
     if (!ParseKeyChord(s.WordAt(0), chord)) s.Fail("no key chord " + s.WordAt(0));
-    auto* described = dynamic_cast<TDescribedForm*>(&form);
-    if (!described) s.Fail(FormName(form) + " takes no keys");
-    described->HandleKey(chord);
+    if (UserKey(form, chord) == TInputResult::NotForKind) s.Fail(FormName(form) + " takes no keys");
   } else if (verb == "click") {
     if (s.Args.size() < 2 || s.Args.size() > 5) s.Fail("usage: click X Y [right] [ctrl] [shift]");
     const int32_t x = s.IntAt(0), y = s.IntAt(1);
@@ -258,7 +204,7 @@ void TControlHost::ExecuteInForm(TForm& form, const TStatement& s) {
       else if (word == "shift") shift |= ssShift;
       else s.Fail("click takes right, ctrl and shift after X Y, not " + word);
     }
-    board().Click(button, x, y, shift);
+    UserPointer(board(), TPointerInput::Click, button, x, y, shift);
   } else if (verb == "tick") {
     s.Expect(0, 1, "tick [N]");
     const int32_t n = s.Args.empty() ? 1 : s.IntAt(0);
@@ -269,7 +215,7 @@ void TControlHost::ExecuteInForm(TForm& form, const TStatement& s) {
     for (int32_t i = 0; i < n && timer->Enabled() && timer->Interval() > 0; ++i) timer->Fire();
   } else if (verb == "read") {
     s.Expect(1, 1, "read NAME");
-    Print(s.WordAt(0) + " " + ReadModel(find(s.WordAt(0))));
+    Print(s.WordAt(0) + " " + ModelStateJson(find(s.WordAt(0))));
   } else if (verb == "board") {
     s.Expect(0, 0, "board");
     WritePosition(board().Table());
@@ -285,26 +231,22 @@ void TControlHost::ExecuteInForm(TForm& form, const TStatement& s) {
 }
 
 void TControlHost::ExecuteInBox(TModal& box, const TStatement& s) {
-  const std::vector<TBoxButton> buttons = BoxButtons(box.Flags);
   if (s.Verb == "press") {
     s.Expect(1, 1, "press OK|Cancel|Yes|No");
-    for (const TBoxButton& b : buttons) {
-      if (SameName(b.Name, s.WordAt(0))) {
-        box.Answer = b.Id;
-        return;
-      }
+    if (const TMsgButton* b = MsgButtonNamed(box.Box, s.WordAt(0))) {
+      box.Answer = b->Result;
+      return;
     }
     std::string names;
-    for (const TBoxButton& b : buttons) names += (names.empty() ? "" : ", ") + std::string(b.Name);
+    for (const TMsgButton& b : box.Box.Buttons) names += (names.empty() ? "" : ", ") + std::string(b.Name);
     s.Fail("the message box has no button " + s.WordAt(0) + " (it has " + names + ")");
   }
   if (s.Verb == "key") {
     s.Expect(1, 1, "key CHORD");
     TShortCut chord = 0;
     if (!ParseKeyChord(s.WordAt(0), chord)) s.Fail("no key chord " + s.WordAt(0));
-    // Enter presses the first button, the default one.
-    if (chord == kcReturn) box.Answer = buttons.front().Id;
-    else if (chord == kcEscape) box.Answer = EscapeAnswer(box.Flags);
+    if (chord == kcReturn) box.Answer = box.Box.DefaultResult;
+    else if (chord == kcEscape) box.Answer = box.Box.EscapeResult;
     return;
   }
   s.Fail("a message box is open: press one of its buttons");
@@ -391,13 +333,13 @@ void TControlHost::ReapClosedWindows() {
 // ---- the questions the core asks ----
 
 int32_t TControlHost::MessageBox(std::string_view text, std::string_view caption, uint32_t flags) {
-  if (stopped_) return CancelAnswer(flags);
-  const std::string shown = caption.empty() ? std::string(StandardCaption(flags)) : Utf8(caption);
-  Print("box " + JsonString(shown) + " " + JsonString(Utf8(text)));
-  modals_.push_back({.Kind = TModalKind::Box, .Flags = flags});
+  TMsgBox shown = MessageBoxOf(text, caption, flags);
+  if (stopped_) return shown.UnansweredResult;
+  Print("box " + JsonString(shown.Caption) + " " + JsonString(shown.Text));
+  modals_.push_back({.Kind = TModalKind::Box, .Box = std::move(shown)});
   const TModal& box = modals_.back();
   RunUntil([&box] { return box.Answer != 0; });
-  const int32_t answer = box.Answer != 0 ? box.Answer : CancelAnswer(flags);
+  const int32_t answer = box.Answer != 0 ? box.Answer : box.Box.UnansweredResult;
   modals_.pop_back();
   return answer;
 }

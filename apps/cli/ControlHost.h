@@ -14,6 +14,7 @@
 
 #include "ControlScript.h"
 #include "platform/UiServices.h"
+#include "widgets/MessageBox.h"
 
 namespace pel {
 class TDescribedForm;
@@ -44,7 +45,7 @@ class TControlHost final : public IUiServices {
   struct TModal {
     TModalKind Kind;
     TForm* Form = nullptr;    // Dialog
-    uint32_t Flags = 0;       // Box: its buttons
+    TMsgBox Box{};            // Box: its buttons and answers
     int32_t Answer = 0;       // Box: the button pressed, 0 while open
     std::optional<std::string> FileName{};  // FileDialog: the answer, once given
     bool Cancelled = false;   // FileDialog

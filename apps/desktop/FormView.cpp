@@ -18,17 +18,6 @@ namespace pel::desktop {
 
 namespace {
 
-// The hint a control shows: its own, else that of the action it runs.
-std::string_view HintOf(const TComponent& model) {
-  const TCtlDesc* d = model.Desc();
-  if (!d || (d->Flags & cfNoHint)) return {};
-  if (!d->Hint.empty()) return d->Hint;
-  if (auto* button = dynamic_cast<const TButtonControl*>(&model); button && button->Action()) {
-    if (const TCtlDesc* a = button->Action()->Desc()) return a->Hint;
-  }
-  return {};
-}
-
 // One filter for the whole application: a key press goes to the form whose
 // widgets hold the focus, before the focused widget sees it.
 class KeyRouter final : public QObject {
@@ -116,8 +105,6 @@ QMenu* FormView::MenuNamed(std::string_view name) const {
   return part ? MenuOf(ViewOf(*part)) : nullptr;
 }
 
-void FormView::Watch(const TComponent& other, ControlView& view) { watchers_.emplace(&other, &view); }
-
 void FormView::Build() {
   root_->setFont(ToQFont(EffectiveFont(form_)));
   for (int i = 0; i < form_.ComponentCount(); ++i) {
@@ -137,7 +124,7 @@ void FormView::Build() {
     if (QWidget* w = view->Widget()) {
       w->setObjectName(QString::fromUtf8(part->Name().c_str()));
       if (auto* control = dynamic_cast<TControl*>(part)) w->setFont(ToQFont(EffectiveFont(*control)));
-      if (const std::string_view hint = HintOf(*part); !hint.empty()) w->setToolTip(FromUtf8(hint));
+      if (const std::string_view tip = TipOf(*part); !tip.empty()) w->setToolTip(FromUtf8(tip));
     }
     byModel_[part] = view.get();
     views_.push_back(std::move(view));
@@ -159,11 +146,6 @@ void FormView::Changed(TComponent& model) {
   if (ControlView* view = ViewOf(model)) {
     Place(*view);
     view->Sync();
-  }
-  auto [from, to] = watchers_.equal_range(&model);
-  for (auto it = from; it != to; ++it) {
-    Place(*it->second);
-    it->second->Sync();
   }
 }
 

@@ -34,8 +34,6 @@ class FormView : public QObject {
   QWidget* WidgetNamed(std::string_view name) const;
   QMenu* MenuNamed(std::string_view name) const;
 
-  // A view that also shows another part (a button its action) hears of its changes.
-  void Watch(const TComponent& other, ControlView& view);
   // Re-reads placement, visibility and state of a control's widget.
   void Refresh(const TComponent& model);
 
@@ -60,7 +58,6 @@ class FormView : public QObject {
   bool building_ = true;
   std::vector<std::unique_ptr<ControlView>> views_;
   std::unordered_map<const TComponent*, ControlView*> byModel_;
-  std::unordered_multimap<const TComponent*, ControlView*> watchers_;
 };
 
 // A key press inside a form's widgets goes to that form first: its action

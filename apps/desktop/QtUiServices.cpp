@@ -12,20 +12,11 @@
 #include "FormWindow.h"
 #include "Text.h"
 #include "forms/DescribedForm.h"
+#include "widgets/MessageBox.h"
 
 namespace pel::desktop {
 
 namespace {
-
-// The standard captions of the four kinds of box.
-QString StandardCaption(uint32_t icon) {
-  switch (icon) {
-    case mbIconError: return QStringLiteral("오류");
-    case mbIconQuestion: return QStringLiteral("확인");
-    case mbIconWarning: return QStringLiteral("경고");
-    default: return QStringLiteral("정보");
-  }
-}
 
 QMessageBox::Icon BoxIcon(uint32_t icon) {
   switch (icon) {
@@ -34,6 +25,15 @@ QMessageBox::Icon BoxIcon(uint32_t icon) {
     case mbIconWarning: return QMessageBox::Warning;
     case mbIconInformation: return QMessageBox::Information;
     default: return QMessageBox::NoIcon;
+  }
+}
+
+QMessageBox::ButtonRole ButtonRole(int32_t result) {
+  switch (result) {
+    case idYes: return QMessageBox::YesRole;
+    case idNo: return QMessageBox::NoRole;
+    case idCancel: return QMessageBox::RejectRole;
+    default: return QMessageBox::AcceptRole;
   }
 }
 
@@ -48,46 +48,27 @@ void QtUiServices::Refuse(const QString& what) {
 }
 
 int32_t QtUiServices::MessageBox(std::string_view text, std::string_view caption, uint32_t flags) {
-  const uint32_t icon = flags & 0xF0u;
+  const TMsgBox shown = MessageBoxOf(text, caption, flags);
   if (Unattended) {
-    Refuse(QStringLiteral("the box \"%1\": %2")
-               .arg(caption.empty() ? StandardCaption(icon) : FromCp949(caption), FromCp949(text)));
-    // Cancel where the box has it, else its one answer.
-    const uint32_t buttons = flags & 0x0Fu;
-    return buttons == mbYesNo ? idNo : buttons == mbOK ? idOK : idCancel;
+    Refuse(QStringLiteral("the box \"%1\": %2").arg(FromUtf8(shown.Caption), FromUtf8(shown.Text)));
+    return shown.UnansweredResult;
   }
   QMessageBox box(DialogOwner());
-  box.setIcon(BoxIcon(icon));
-  box.setWindowTitle(caption.empty() ? StandardCaption(icon) : FromCp949(caption));
-  box.setText(FromCp949(text));
+  box.setIcon(BoxIcon(shown.Icon));
+  box.setWindowTitle(FromUtf8(shown.Caption));
+  box.setText(FromUtf8(shown.Text));
   box.setTextFormat(Qt::PlainText);
-  struct Choice {
-    const char16_t* text;
-    QMessageBox::ButtonRole role;
-    int32_t result;
-  };
-  std::vector<Choice> choices;
-  switch (flags & 0x0Fu) {
-    case mbOKCancel: choices = {{u"확인", QMessageBox::AcceptRole, idOK}, {u"취소", QMessageBox::RejectRole, idCancel}}; break;
-    case mbYesNoCancel:
-      choices = {{u"예", QMessageBox::YesRole, idYes},
-                 {u"아니요", QMessageBox::NoRole, idNo},
-                 {u"취소", QMessageBox::RejectRole, idCancel}};
-      break;
-    case mbYesNo: choices = {{u"예", QMessageBox::YesRole, idYes}, {u"아니요", QMessageBox::NoRole, idNo}}; break;
-    default: choices = {{u"확인", QMessageBox::AcceptRole, idOK}}; break;
-  }
   std::vector<QAbstractButton*> buttons;
-  for (const Choice& c : choices) buttons.push_back(box.addButton(QString::fromUtf16(c.text), c.role));
-  box.setDefaultButton(static_cast<QPushButton*>(buttons.front()));
-  // Escape answers Cancel, or the only button of an OK box; a Yes/No box has no escape.
-  const int32_t escapeResult = choices.size() == 1 ? idOK : choices.back().result == idCancel ? idCancel : idNone;
-  for (size_t i = 0; i < choices.size(); ++i)
-    if (choices[i].result == escapeResult) box.setEscapeButton(buttons[i]);
+  for (const TMsgButton& b : shown.Buttons) {
+    QAbstractButton* button = box.addButton(FromUtf8(b.Caption), ButtonRole(b.Result));
+    if (b.Result == shown.DefaultResult) box.setDefaultButton(static_cast<QPushButton*>(button));
+    if (b.Result == shown.EscapeResult) box.setEscapeButton(button);
+    buttons.push_back(button);
+  }
   box.exec();
   for (size_t i = 0; i < buttons.size(); ++i)
-    if (box.clickedButton() == buttons[i]) return choices[i].result;
-  return escapeResult != idNone ? escapeResult : idNo;
+    if (box.clickedButton() == buttons[i]) return shown.Buttons[i].Result;
+  return shown.UnansweredResult;
 }
 
 bool QtUiServices::OpenFileDialog(std::string_view filter, std::string& fileName) {

@@ -126,10 +126,14 @@ std::unique_ptr<TComponent> MakePart(const TCtlDesc& d) {
       p->SetCaption(Text(d.Caption));
       p->SetShortCut(d.ShortCut);
       p->SetChecked((d.Flags & cfChecked) != 0);
+      p->SetShowsCheck((d.Flags & cfAutoCheck) != 0);
       return p;
     }
-    case TCtlKind::ckMenuItem:
-      return std::make_unique<TMenuItem>();
+    case TCtlKind::ckMenuItem: {
+      auto p = std::make_unique<TMenuItem>();
+      p->SetCaption(Text(d.Caption));
+      return p;
+    }
     case TCtlKind::ckPopupMenu:
       return std::make_unique<TPopupMenu>();
     case TCtlKind::ckIniData:

@@ -153,21 +153,21 @@ void TControl::SetParent(TControl* parent) {
 
 bool TControl::Showing() const {
   for (const TControl* c = this; c; c = c->parent_) {
-    if (!c->visible_) return false;
+    if (!c->Visible()) return false;
   }
   return true;
 }
 
 bool TControl::CanFocus() const {
   for (const TControl* c = this; c; c = c->parent_) {
-    if (!c->visible_ || !c->enabled_) return false;
+    if (!c->Visible() || !c->Enabled()) return false;
   }
   return true;
 }
 
 bool TControl::EnabledWithParents() const {
   for (const TControl* c = this; c; c = c->parent_) {
-    if (!c->enabled_) return false;
+    if (!c->Enabled()) return false;
   }
   return true;
 }

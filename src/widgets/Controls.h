@@ -89,6 +89,8 @@ class TComponent {
   std::function<void(TComponent& Sender)> OnModelChanged;
 
  protected:
+  // An action's change shows in the buttons and menu items that run it.
+  friend class TAction;
   void Changed();
   virtual void Loaded() {}
   // Default: forwards to every owned component.
@@ -119,9 +121,11 @@ class TControl : public TComponent {
   void SetHeight(int32_t v) { SetBounds(left_, top_, width_, v); }
   void SetBounds(int32_t left, int32_t top, int32_t width, int32_t height);
 
-  bool Visible() const { return visible_; }
+  // What the control shows: its own state, and for a control that runs an
+  // action, the action's too.
+  virtual bool Visible() const { return visible_; }
   void SetVisible(bool visible);
-  bool Enabled() const { return enabled_; }
+  virtual bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
 
   // The control this one sits in (never owning); null for a top-level control.

@@ -14,22 +14,43 @@ void TLabel::SetCaption(std::string caption) {
 
 // ---- actions ----
 
+void TAction::StateChanged() {
+  Changed();
+  // A client's handler may free other clients: walk a copy, and skip those gone.
+  const std::vector<TComponent*> clients = clients_;
+  for (TComponent* client : clients) {
+    if (std::find(clients_.begin(), clients_.end(), client) != clients_.end()) client->Changed();
+  }
+}
+
 void TAction::SetCaption(std::string caption) {
   if (caption == caption_) return;
   caption_ = std::move(caption);
-  Changed();
+  StateChanged();
 }
 
 void TAction::SetChecked(bool checked) {
   if (checked == checked_) return;
   checked_ = checked;
-  Changed();
+  StateChanged();
+}
+
+void TAction::SetShowsCheck(bool shows) {
+  if (shows == showsCheck_) return;
+  showsCheck_ = shows;
+  StateChanged();
 }
 
 void TAction::SetEnabled(bool enabled) {
   if (enabled == enabled_) return;
   enabled_ = enabled;
-  Changed();
+  StateChanged();
+}
+
+void TAction::SetVisible(bool visible) {
+  if (visible == visible_) return;
+  visible_ = visible;
+  StateChanged();
 }
 
 bool TAction::Execute() {
@@ -38,12 +59,54 @@ bool TAction::Execute() {
   return true;
 }
 
+void TAction::Link(TComponent& client) {
+  if (std::find(clients_.begin(), clients_.end(), &client) == clients_.end()) clients_.push_back(&client);
+}
+
+void TAction::Unlink(TComponent& client) { std::erase(clients_, &client); }
+
+void TAction::Notification(TComponent* component, TOperation operation) {
+  TComponent::Notification(component, operation);
+  if (operation == opRemove && component) Unlink(*component);
+}
+
+namespace {
+
+// Moves a client from one action to another; both ends learn of the other's end.
+void Relink(TComponent& client, TAction*& current, TAction* action) {
+  if (current) current->Unlink(client);
+  current = action;
+  if (action) {
+    client.FreeNotification(*action);
+    action->Link(client);
+  }
+}
+
+}  // namespace
+
 // ---- buttons and menu items ----
+
+std::string TButtonControl::Caption() const {
+  const bool toolButton = Desc() && Desc()->Kind == TCtlKind::ckToolButton;
+  if (caption_.empty() && action_ && !toolButton) return action_->Caption();
+  return caption_;
+}
 
 void TButtonControl::SetCaption(std::string caption) {
   if (caption == caption_) return;
   caption_ = std::move(caption);
   Changed();
+}
+
+bool TButtonControl::Enabled() const { return TControl::Enabled() && (!action_ || action_->Enabled()); }
+
+bool TButtonControl::Visible() const { return TControl::Visible() && (!action_ || action_->Visible()); }
+
+bool TButtonControl::Checkable() const { return toggle_ || (action_ && action_->ShowsCheck()); }
+
+bool TButtonControl::Checked() const {
+  if (toggle_) return down_;
+  return action_ && action_->ShowsCheck() && action_->Checked();
 }
 
 void TButtonControl::SetDown(bool down) {
@@ -53,14 +116,13 @@ void TButtonControl::SetDown(bool down) {
 }
 
 void TButtonControl::SetAction(TAction* action) {
-  action_ = action;
-  if (action) FreeNotification(*action);
+  Relink(*this, action_, action);
   Changed();
 }
 
 void TButtonControl::Click() {
+  // Enabled with its parents and shown: an action that is off disables it too.
   if (!CanFocus()) return;
-  if (action_ && !action_->Enabled()) return;
   if (toggle_) SetDown(!down_);
   // The form may go away inside the handler (a modal result closes it), so
   // read what is needed first.
@@ -79,9 +141,21 @@ void TButtonControl::Notification(TComponent* component, TOperation operation) {
   if (operation == opRemove && component == action_) action_ = nullptr;
 }
 
+std::string TMenuItem::Caption() const { return action_ ? action_->Caption() : caption_; }
+
+void TMenuItem::SetCaption(std::string caption) {
+  if (caption == caption_) return;
+  caption_ = std::move(caption);
+  Changed();
+}
+
+bool TMenuItem::Enabled() const { return !action_ || action_->Enabled(); }
+bool TMenuItem::Visible() const { return !action_ || action_->Visible(); }
+bool TMenuItem::Checkable() const { return action_ && action_->ShowsCheck(); }
+bool TMenuItem::Checked() const { return Checkable() && action_->Checked(); }
+
 void TMenuItem::SetAction(TAction* action) {
-  action_ = action;
-  if (action) FreeNotification(*action);
+  Relink(*this, action_, action);
   Changed();
 }
 
@@ -96,6 +170,35 @@ void TMenuItem::Click() {
 void TMenuItem::Notification(TComponent* component, TOperation operation) {
   TComponent::Notification(component, operation);
   if (operation == opRemove && component == action_) action_ = nullptr;
+}
+
+namespace {
+
+const TAction* ActionOf(const TComponent& component) {
+  if (const auto* button = dynamic_cast<const TButtonControl*>(&component)) return button->Action();
+  if (const auto* item = dynamic_cast<const TMenuItem*>(&component)) return item->Action();
+  return nullptr;
+}
+
+}  // namespace
+
+std::string_view HintOf(const TComponent& component) {
+  if (const TCtlDesc* d = component.Desc(); d && !d->Hint.empty()) return d->Hint;
+  const TAction* action = ActionOf(component);
+  return action && action->Desc() ? action->Desc()->Hint : std::string_view();
+}
+
+std::string_view TipOf(const TComponent& component) {
+  const TCtlDesc* d = component.Desc();
+  return d && (d->Flags & cfNoHint) ? std::string_view() : HintOf(component);
+}
+
+TShownPicture PictureOf(const TComponent& component) {
+  const TCtlDesc* d = component.Desc();
+  if (d && d->Picture != 0) return {.Picture = d->Picture};
+  if (d && d->ImageIndex >= 0) return {.ImageIndex = d->ImageIndex};
+  const TAction* action = ActionOf(component);
+  return {.ImageIndex = action && action->Desc() ? action->Desc()->ImageIndex : -1};
 }
 
 // ---- pages ----

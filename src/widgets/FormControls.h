@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "widgets/Controls.h"
@@ -33,35 +34,66 @@ class TImage : public TControl {};
 class TBarControl : public TControl {};
 
 // A command with its caption, hint, shortcut and picture; buttons and menu
-// items that name it run it and show its state.
+// items that name it run it and show its state (caption, enabled, visible,
+// checked), and are told when that changes.
 class TAction : public TComponent {
  public:
   const std::string& Caption() const { return caption_; }
   void SetCaption(std::string caption);
   bool Checked() const { return checked_; }
   void SetChecked(bool checked);
+  // Whether the buttons and menu items that run it show its check at all.
+  bool ShowsCheck() const { return showsCheck_; }
+  void SetShowsCheck(bool shows);
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
+  bool Visible() const { return visible_; }
+  void SetVisible(bool visible);
   TShortCut ShortCut() const { return shortCut_; }
   void SetShortCut(TShortCut shortCut) { shortCut_ = shortCut; }
   // Runs OnExecute when enabled; false when there was nothing to run.
   bool Execute();
   TNotifyEvent OnExecute;
 
+  // The buttons and menu items that run this action (kept by their SetAction).
+  void Link(TComponent& client);
+  void Unlink(TComponent& client);
+
+ protected:
+  void Notification(TComponent* component, TOperation operation) override;
+
  private:
+  // This action and every client that shows it changed.
+  void StateChanged();
+
   std::string caption_;
+  std::vector<TComponent*> clients_;
   TShortCut shortCut_ = 0;
   bool checked_ = false;
+  bool showsCheck_ = false;
   bool enabled_ = true;
+  bool visible_ = true;
 };
 
 // Push buttons, picture buttons, tool buttons. A toggle button flips its Down
 // state on each click before OnClick; a button with a modal result closes its
-// form with it after OnClick.
+// form with it after OnClick. A button that runs an action shows the
+// action's state: hosts read Caption, Enabled, Visible, Checkable and
+// Checked as they are, and are told (OnModelChanged) when the action changes.
 class TButtonControl : public TControl {
  public:
-  const std::string& Caption() const { return caption_; }
+  // Its own caption, else its action's; a tool bar shows its buttons'
+  // pictures only, so a tool button shows no caption but its own.
+  std::string Caption() const;
   void SetCaption(std::string caption);
+  bool Enabled() const override;
+  bool Visible() const override;
+  // Whether it shows a pressed state at all: a toggle, or a button whose
+  // action shows its check.
+  bool Checkable() const;
+  // Shown pressed: a toggle by its own Down state (two toggles of a window
+  // are independent of any action), any other button by its action's check.
+  bool Checked() const;
   bool Down() const { return down_; }
   void SetDown(bool down);
   bool Toggle() const { return toggle_; }
@@ -86,8 +118,15 @@ class TButtonControl : public TControl {
   bool toggle_ = false;
 };
 
+// A menu item shows its action's caption, state and check, else its own caption.
 class TMenuItem : public TComponent {
  public:
+  std::string Caption() const;
+  void SetCaption(std::string caption);
+  bool Enabled() const;
+  bool Visible() const;
+  bool Checkable() const;
+  bool Checked() const;
   TAction* Action() const { return action_; }
   void SetAction(TAction* action);
   void Click();
@@ -97,8 +136,24 @@ class TMenuItem : public TComponent {
   void Notification(TComponent* component, TOperation operation) override;
 
  private:
+  std::string caption_;
   TAction* action_ = nullptr;
 };
+
+// What a control's hint bubble and its accessible name take: its own hint,
+// else that of the action it runs (UTF-8, from the descriptions). TipOf is
+// empty where the description shows no bubble; HintOf still names it.
+std::string_view HintOf(const TComponent& component);
+std::string_view TipOf(const TComponent& component);
+
+// The picture a button or menu item shows: its own (a TPictureId of
+// resources/Pictures.h), else an image of its form's image list, its own
+// index or its action's. At most one of the two is set.
+struct TShownPicture {
+  uint8_t Picture = 0;
+  int32_t ImageIndex = -1;
+};
+TShownPicture PictureOf(const TComponent& component);
 
 // Its items are the TMenuItems of the form whose description names it as parent.
 class TPopupMenu : public TComponent {};

@@ -17,11 +17,11 @@ function boardRatio(p) {
   return Math.max(50, Math.min(400, r));
 }
 
-function wantedPixels(p, r) { return [Math.floor((p.s.w * r + 50) / 100), Math.floor((p.s.h * r + 50) / 100)]; }
+function wantedPixels(p, r) { return [Math.floor((p.s.width * r + 50) / 100), Math.floor((p.s.height * r + 50) / 100)]; }
 
 export function resizeCanvas(p) {
   const ratio = boardRatio(p) / 100;
-  const w = Math.round(p.s.w * ratio), h = Math.round(p.s.h * ratio);
+  const w = Math.round(p.s.width * ratio), h = Math.round(p.s.height * ratio);
   if (p.e.width !== w || p.e.height !== h) {
     p.e.width = w;
     p.e.height = h;
@@ -90,7 +90,7 @@ export function pixels(h, ptr, width, height, x, y, w, hgt) {
   p.ph = height;
   // The core sized the board by the page's ratio: a scaled board wants its own.
   const want = wantedPixels(p, boardRatio(p));
-  if (p.s.w > 0 && (want[0] !== width || want[1] !== height)) queueRatio(p);
+  if (p.s.width > 0 && (want[0] !== width || want[1] !== height)) queueRatio(p);
   if (!stats.firstPixels) stats.firstPixels = performance.now();
 }
 

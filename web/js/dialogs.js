@@ -37,10 +37,10 @@ export function modal(handle, wakeUp) {
   ask({ view, wakeUp, focus: document.activeElement });
   document.body.appendChild(view.overlay);
   centre(view.frame);
-  const active = partOf(view.form.s.ac) || view.parts.filter((p) =>
+  const active = partOf(view.form.s.activeControl) || view.parts.filter((p) =>
     p.e && p.e.tabIndex >= 0 && /INPUT|BUTTON|SELECT|TEXTAREA/.test(p.e.tagName || (p.input && 'INPUT')))[0];
   const target = active && (active.input ||
-    (active.radios && active.radios[active.s.ii] && active.radios[active.s.ii].firstChild) || active.e);
+    (active.radios && active.radios[active.s.itemIndex] && active.radios[active.s.itemIndex].firstChild) || active.e);
   if (target && target.focus) target.focus();
 }
 
@@ -51,7 +51,7 @@ export function finishModal(view) {
   remove(view.overlay);
   // Not inside the call that closed the form: the core takes up its stack after it.
   queueMicrotask(() => {
-    resume(q.wakeUp, view.form.s.mr | 0);
+    resume(q.wakeUp, view.form.s.modalResult | 0);
     restoreFocus(q.focus);
   });
 }

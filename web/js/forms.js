@@ -57,15 +57,8 @@ class FormView {
     root.addEventListener('keydown', (ev) => { formKey(this, ev); });
   }
 
-  // An action changed: the parts that show it follow.
-  actionChanged(action) {
-    this.parts.forEach((p) => {
-      if (p.e && p.s.act === action.h) p.update(p.s);
-    });
-  }
-
   formChanged(s, old) {
-    if (this.title && s.cap !== old.cap) text(this.title, s.cap);
+    if (this.title && s.caption !== old.caption) text(this.title, s.caption);
     if (this.role === roleModal && s.closed && !old.closed) finishModal(this);
   }
 

@@ -76,6 +76,6 @@ export function openList(anchor, rows, selected, visibleRows, choose) {
 }
 
 export function openMenu(anchor, menu) {
-  const items = menu.view.childrenOf(menu.h).filter((it) => it.d.kind === 'menuitem');
+  const items = menu.view.childrenOf(menu.h).filter((it) => it.d.kind === 'menuitem' && it.s.visible);
   openList(anchor, items.map(menuRow), -1, 20, (i) => { call(M._pel_click, items[i].h); });
 }

@@ -17,7 +17,7 @@ export const WASM = typeof WebAssembly === 'object';
 export const JSPI = WASM && typeof WebAssembly.Suspending === 'function' && typeof WebAssembly.promising === 'function';
 
 // The core's functions the user's input enters through, in the order of pel_input_functions.
-const INPUT_EXPORTS = ['pel_text', 'pel_select', 'pel_click', 'pel_focus', 'pel_tab', 'pel_touch', 'pel_mouse',
+const INPUT_EXPORTS = ['pel_text', 'pel_select', 'pel_click', 'pel_focus', 'pel_touch', 'pel_mouse',
   'pel_key', 'pel_close', 'pel_surface', 'pel_timer'];
 
 let preload = null;

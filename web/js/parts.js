@@ -1,8 +1,8 @@
 // One component of a form: its description, its state and its element,
 // built once by its kind and updated from each state the core sends.
 
-import { cfDropDown, cfFlat, cfHotTrack, cfLowered, cfReadOnly, cfToggle, roleEmbedded } from 'pelmorat:constants';
-import { enabledOf, hintOf, imageIndexOf, isDown, nameOf } from './actions.js';
+import { cfDropDown, cfFlat, cfHotTrack, cfLowered, cfReadOnly, roleEmbedded } from 'pelmorat:constants';
+import { nameOf, tipOf } from './actions.js';
 import { resizeCanvas, wireBoard } from './board.js';
 import { call } from './calls.js';
 import { el, text, whenShown } from './dom.js';
@@ -88,7 +88,7 @@ const BUILD = {
     input.addEventListener('input', () => { p.send(M._pel_text, input.value); });
     button.addEventListener('mousedown', (ev) => { ev.preventDefault(); });
     button.addEventListener('click', () => {
-      openList(e, (p.s.items || []).map((t) => ({ text: t })), p.s.ii, p.d.rows || 8,
+      openList(e, (p.s.items || []).map((t) => ({ text: t })), p.s.itemIndex, p.d.rows || 8,
         (i) => { input.focus(); call(M._pel_select, p.h, i); });
     });
     p.input = input;
@@ -139,7 +139,7 @@ const BUILD = {
       b.type = 'button';
       b.tabIndex = -1;
       text(b, delta > 0 ? '\u25b2' : '\u25bc');
-      b.addEventListener('click', () => { call(M._pel_select, p.h, (p.s.val | 0) + delta); });
+      b.addEventListener('click', () => { call(M._pel_select, p.h, (p.s.value | 0) + delta); });
     });
     p.input = input;
     return e;
@@ -204,57 +204,55 @@ export class Part {
 
   update(s) {
     const old = this.s;
-    // Item lists come as what changed: how many of the items held stay (ik)
-    // and the items after them. The list is kept in place, so a move added to
-    // a long jump list costs one item.
-    if (s.ik !== undefined) {
+    // Item lists come as what changed: how many of the items held stay
+    // (itemsKept) and the items after them. The list is kept in place, so a
+    // move added to a long jump list costs one item.
+    if (s.itemsKept !== undefined) {
       const items = old.items || [], added = s.items;
-      s.kept = Math.min(s.ik, items.length);
+      s.kept = Math.min(s.itemsKept, items.length);
       s.changed = s.kept < items.length || added.length > 0;
       items.length = s.kept;
       for (const item of added) items.push(item);
       s.added = added;
       s.items = items;
-      delete s.ik;  // merged: the same state shown again changes nothing
+      delete s.itemsKept;  // merged: the same state shown again changes nothing
     }
     this.s = s;
     const e = this.e;
-    if (!e) {
-      if (this.d.kind === 'action') this.view.actionChanged(this);
-      return;
-    }
+    if (!e) return;
     const kind = this.d.kind;
-    if (s.x !== old.x || s.y !== old.y || s.w !== old.w || s.h !== old.h) {
+    if (s.left !== old.left || s.top !== old.top || s.width !== old.width || s.height !== old.height) {
       if (kind !== 'form' || this.view.role === roleEmbedded) {
-        e.style.left = s.x + 'px';
-        e.style.top = s.y + 'px';
+        e.style.left = s.left + 'px';
+        e.style.top = s.top + 'px';
       }
-      e.style.width = s.w + 'px';
-      e.style.height = s.h + 'px';
+      e.style.width = s.width + 'px';
+      e.style.height = s.height + 'px';
       if (kind === 'board') resizeCanvas(this);
     }
-    if (s.v !== old.v) e.style.display = s.v ? '' : 'none';
-    const enabled = enabledOf(this);
-    if ('disabled' in e) e.disabled = !enabled;
-    if (this.input) this.input.disabled = !enabled;
-    const hint = hintOf(this);
-    if (hint) e.title = hint;
+    if (s.visible !== old.visible) e.style.display = s.visible ? '' : 'none';
+    if ('disabled' in e) e.disabled = !s.enabled;
+    if (this.input) this.input.disabled = !s.enabled;
+    const tip = tipOf(this);
+    if (tip) e.title = tip;
     // A button of pictures is named by its hint, also where no bubble shows it.
     const name = nameOf(this);
     if (name && /^(BUTTON|INPUT|TEXTAREA|SELECT)$/.test(e.tagName)) e.setAttribute('aria-label', name);
     if (name && this.input) this.input.setAttribute('aria-label', name);
-    if (kind === 'label') text(e, s.cap);
-    if (this.caption && s.cap !== undefined && s.cap !== old.cap) text(this.caption, s.cap);
+    if (kind === 'label') text(e, s.caption);
+    if (this.caption && s.caption !== undefined && s.caption !== old.caption) text(this.caption, s.caption);
     if (kind === 'edit' || kind === 'memo') {
-      if (e.value !== s.t) e.value = s.t;
-      e.readOnly = !!s.ro;
-      if (s.ml > 0) e.maxLength = s.ml;
+      // A memo's lines come joined by CR LF; a text area holds LF alone.
+      const t = kind === 'memo' ? s.text.replace(/\r\n/g, '\n') : s.text;
+      if (e.value !== t) e.value = t;
+      e.readOnly = !!s.readOnly;
+      if (s.maxLength > 0) e.maxLength = s.maxLength;
     } else if (kind === 'combo') {
-      if (this.input.value !== s.t) this.input.value = s.t;
+      if (this.input.value !== s.text) this.input.value = s.text;
     } else if (kind === 'combolist') {
       this.fillSelect(s);
     } else if (kind === 'spin') {
-      if (this.input.value !== String(s.val)) this.input.value = String(s.val);
+      if (this.input.value !== String(s.value)) this.input.value = String(s.value);
     } else if (kind === 'radio') {
       this.fillRadios(s, old);
     } else if (kind === 'pages' || kind === 'tab') {
@@ -262,13 +260,12 @@ export class Part {
       if (pages) pages.showTabs();
     } else if (/button|bitbtn|speed|tool/.test(kind)) {
       if (this.picture && !this.picture.firstChild) {
-        const idx = imageIndexOf(this);
-        const pic = this.d.pic ? picture(0, this.d.pic) : idx >= 0 ? picture(1, idx) : null;
+        const pic = this.d.pic ? picture(0, this.d.pic) : this.d.img !== undefined ? picture(1, this.d.img) : null;
         if (pic) this.picture.appendChild(pic);
       }
-      const down = isDown(this);
-      e.classList.toggle('pel-down', down);
-      if (this.d.flags & cfToggle) e.setAttribute('aria-pressed', down ? 'true' : 'false');
+      // down comes where the button shows a pressed state at all.
+      e.classList.toggle('pel-down', !!s.down);
+      if (s.down !== undefined) e.setAttribute('aria-pressed', s.down ? 'true' : 'false');
     }
     if (kind === 'form') this.view.formChanged(s, old);
   }
@@ -281,17 +278,17 @@ export class Part {
       while (e.options.length > s.kept + 1) e.removeChild(e.lastChild);
       s.added.forEach((t) => { text(el('option', '', e), t); });
     }
-    e.selectedIndex = s.ii + 1;
+    e.selectedIndex = s.itemIndex + 1;
     if (this.d.rows) e.setAttribute('data-rows', this.d.rows);
   }
 
   fillRadios(s, old) {
     const items = s.items || [];
-    if (s.changed || !this.radios.length || old.w !== s.w || old.h !== s.h) {
+    if (s.changed || !this.radios.length || old.width !== s.width || old.height !== s.height) {
       this.radios.forEach((r) => { r.parentNode.removeChild(r); });
       this.radios = [];
       const cols = Math.max(1, this.d.cols || 1), rows = Math.ceil(items.length / cols) || 1;
-      const cw = (s.w - 16) / cols, rh = (s.h - 20) / rows;
+      const cw = (s.width - 16) / cols, rh = (s.height - 20) / rows;
       items.forEach((t, i) => {
         const label = el('label', '', this.e);
         label.style.left = (8 + Math.floor(i / rows) * cw) + 'px';
@@ -307,7 +304,7 @@ export class Part {
         this.radios.push(label);
       });
     }
-    this.radios.forEach((label, i) => { label.firstChild.checked = i === s.ii; });
+    this.radios.forEach((label, i) => { label.firstChild.checked = i === s.itemIndex; });
   }
 
   // Taking out a tab that has the focus blurs it, and the core may show the
@@ -332,25 +329,25 @@ export class Part {
     while (bar.firstChild) bar.removeChild(bar.firstChild);
     view.childrenOf(this.h).forEach((sheet) => {
       if (sheet.d.kind !== 'tab') return;
-      const active = sheet.h === this.s.ap;
+      const active = sheet.h === this.s.activePage;
       if (sheet.e) sheet.e.style.visibility = active ? '' : 'hidden';
-      if (!sheet.s.tv) return;
+      if (!sheet.s.tabVisible) return;
       const tab = el('span', active ? 'pel-active' : '', bar);
       tab.style.width = (this.d.tabw || 80) + 'px';
       tab.tabIndex = active && !view.inControl() ? 0 : -1;
       tab.setAttribute('role', 'tab');
       tab.setAttribute('aria-selected', active ? 'true' : 'false');
-      text(tab, sheet.s.cap);
+      text(tab, sheet.s.caption);
       // A mouse picks a tab as it presses; a finger when it lifts, so a
       // scroll that starts on a tab picks nothing.
-      tab.addEventListener('pointerdown', (ev) => { if (ev.pointerType === 'mouse') call(M._pel_tab, sheet.h); });
-      tab.addEventListener('click', () => { if (this.s.ap !== sheet.h) call(M._pel_tab, sheet.h); });
+      tab.addEventListener('pointerdown', (ev) => { if (ev.pointerType === 'mouse') call(M._pel_click, sheet.h); });
+      tab.addEventListener('click', () => { if (this.s.activePage !== sheet.h) call(M._pel_click, sheet.h); });
       tab.addEventListener('keydown', (ev) => {
         if (ev.key !== 'Enter' && ev.key !== ' ') return;
-        call(M._pel_tab, sheet.h);
+        call(M._pel_click, sheet.h);
         ev.preventDefault();
       });
-      if (focused === sheet.s.cap) tab.focus();
+      if (focused === sheet.s.caption) tab.focus();
     });
   }
 }

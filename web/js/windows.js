@@ -16,15 +16,15 @@ export function frame(view, cls) {
   const box = el('div', cls);
   const bar = el('div', 'pel-title', box);
   view.title = el('span', '', bar);
-  text(view.title, view.form.d.s.cap);
+  text(view.title, view.form.d.s.caption);
   const close = el('button', '', bar);
   close.type = 'button';
   close.title = '\ub2eb\uae30';
   text(close, '\u2715');
   close.addEventListener('click', () => { call(M._pel_close, view.h); });
   const client = el('div', 'pel-client', box);
-  client.style.width = view.form.d.s.w + 'px';
-  client.style.height = view.form.d.s.h + 'px';
+  client.style.width = view.form.d.s.width + 'px';
+  client.style.height = view.form.d.s.height + 'px';
   view.frame = box;
   return { box, bar, client };
 }

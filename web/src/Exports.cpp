@@ -12,7 +12,6 @@
 
 #include "FormView.h"
 #include "Handles.h"
-#include "Json.h"
 #include "WebBoardWindow.h"
 #include "WebControl.h"
 #include "WebGlyphs.h"
@@ -23,8 +22,10 @@
 #include "text/Cp949.h"
 #include "forms/BoardControl.h"
 #include "forms/DescribedForm.h"
+#include "forms/UserInput.h"
 #include "widgets/FormControls.h"
 #include "platform/TextDecoder.h"
+#include "text/Json.h"
 #include "resources/EmbeddedMedia.h"
 
 using namespace pel;
@@ -160,7 +161,7 @@ EMSCRIPTEN_KEEPALIVE void pel_control_restore(int32_t id) {
 
 // The interface as data: members and events by name and dispatch id.
 EMSCRIPTEN_KEEPALIVE const char* pel_members() {
-  Json j;
+  JsonWriter j;
   j.Begin().Key("members").BeginArray();
   for (const TMemberInfo& m : TavolinMembers()) {
     j.Begin().Field("name", m.Name).Field("id", m.DispId).Field("type", static_cast<int32_t>(m.Type));
@@ -197,7 +198,7 @@ EMSCRIPTEN_KEEPALIVE int32_t pel_invoke(int32_t id, int32_t dispId, int32_t put,
   if (hr < 0) {
     gResultText = c->Control().ErrorInfo().Description;
   } else if (const TFontValue* f = out.AsFont()) {
-    Json j;
+    JsonWriter j;
     j.Begin().Field("Name", WideToUtf8(f->Name)).Field("SizeCy", f->SizeCy).Flag("Bold", f->Bold);
     j.Flag("Italic", f->Italic).Flag("Underline", f->Underline).Flag("Strikethrough", f->Strikethrough);
     j.Field("Charset", f->Charset).End();
@@ -260,36 +261,23 @@ EMSCRIPTEN_KEEPALIVE int32_t pel_surface(int32_t id, int32_t what, int32_t key) 
 
 // ---- input to the forms ----
 
+// A press on a button, a menu item or a tab.
 EMSCRIPTEN_KEEPALIVE void pel_click(int32_t h) {
   Input([&] {
-    if (auto* b = Find<TButtonControl>(h)) b->Click();
-    else if (auto* m = Find<TMenuItem>(h)) m->Click();
+    if (TComponent* c = FindHandle(h)) UserPress(*c);
   });
 }
 
 EMSCRIPTEN_KEEPALIVE void pel_text(int32_t h, const char* utf8, int32_t len) {
   std::string text = Text(utf8, len);
   Input([&] {
-    if (auto* combo = Find<TComboBox>(h)) combo->UserText(std::move(text));
-    else if (auto* spin = Find<TSpinEdit>(h)) spin->UserText(text);
-    else if (auto* memo = Find<TMemo>(h)) memo->SetText(text);
-    else if (auto* edit = Find<TEdit>(h)) edit->UserText(std::move(text));
+    if (TComponent* c = FindHandle(h)) UserType(*c, std::move(text));
   });
 }
 
 EMSCRIPTEN_KEEPALIVE void pel_select(int32_t h, int32_t index) {
   Input([&] {
-    if (auto* combo = Find<TComboBox>(h)) combo->UserSelect(index);
-    else if (auto* radio = Find<TRadioGroup>(h)) radio->SetItemIndex(index);
-    else if (auto* spin = Find<TSpinEdit>(h)) spin->SetValue(index);
-  });
-}
-
-EMSCRIPTEN_KEEPALIVE void pel_tab(int32_t sheet) {
-  Input([&] {
-    if (auto* s = Find<TTabSheet>(sheet)) {
-      if (TPageControl* pages = s->PageControl()) pages->SetActivePage(s);
-    }
+    if (TComponent* c = FindHandle(h)) UserSelect(*c, index);
   });
 }
 
@@ -305,7 +293,8 @@ static int32_t gKeyTaken = 0;
 EMSCRIPTEN_KEEPALIVE int32_t pel_key(int32_t form, int32_t chord) {
   gKeyTaken = 0;
   Input([&] {
-    if (auto* f = Find<TDescribedForm>(form)) gKeyTaken = f->HandleKey(static_cast<TShortCut>(chord)) ? 1 : 0;
+    if (TComponent* f = FindHandle(form))
+      gKeyTaken = UserKey(*f, static_cast<TShortCut>(chord)) == TInputResult::Taken ? 1 : 0;
   });
   return gKeyTaken;
 }
@@ -323,13 +312,11 @@ EMSCRIPTEN_KEEPALIVE void pel_close(int32_t form) {
 // Pointer input on a board in its canvas pixels: what 0 press, 1 release, 2 move.
 EMSCRIPTEN_KEEPALIVE void pel_mouse(int32_t h, int32_t what, int32_t button, int32_t x, int32_t y, int32_t shift) {
   Input([&] {
-    auto* board = Find<TBoardControl>(h);
+    TComponent* board = FindHandle(h);
     if (!board) return;
     const auto b = button == 2 ? TMouseButton::mbRight : button == 1 ? TMouseButton::mbMiddle : TMouseButton::mbLeft;
-    const auto s = static_cast<TShiftState>(shift);
-    if (what == 0) board->MouseDown(b, x, y, s);
-    else if (what == 1) board->MouseUp(b, x, y, s);
-    else board->MouseMove(x, y, s);
+    const auto input = what == 0 ? TPointerInput::Down : what == 1 ? TPointerInput::Up : TPointerInput::Move;
+    UserPointer(*board, input, b, x, y, static_cast<TShiftState>(shift));
   });
 }
 
@@ -350,7 +337,7 @@ EMSCRIPTEN_KEEPALIVE const char* pel_board_info(int32_t h) {
   auto* window = board ? static_cast<WebBoardWindow*>(board->Window()) : nullptr;
   if (!window) return Keep("null");
   const ZBadukTable& t = board->Table();
-  Json j;
+  JsonWriter j;
   j.Begin().Field("paints", window->Paints()).Field("rects", window->RectsSent());
   j.Field("pixels", window->PixelsSent()).Field("width", window->ClientWidth());
   j.Field("height", window->ClientHeight()).Field("orderNo", t.OrderNo()).Field("orderNum", t.OrderNum());
@@ -410,10 +397,9 @@ EMSCRIPTEN_KEEPALIVE void pel_board_ratio(int32_t h, int32_t hundredths) {
 // Touch input on a board in its canvas pixels: what 0 long press, 1 swipe (x: steps).
 EMSCRIPTEN_KEEPALIVE void pel_touch(int32_t h, int32_t what, int32_t x, int32_t y) {
   Input([&] {
-    auto* board = Find<TBoardControl>(h);
+    TComponent* board = FindHandle(h);
     if (!board) return;
-    if (what == 0) board->LongPress(x, y);
-    else board->Swipe(x);
+    UserPointer(*board, what == 0 ? TPointerInput::LongPress : TPointerInput::Swipe, TMouseButton::mbLeft, x, y, 0);
   });
 }
 
@@ -449,7 +435,7 @@ EMSCRIPTEN_KEEPALIVE void pel_input_functions(intptr_t* out) {
   const intptr_t functions[] = {
       reinterpret_cast<intptr_t>(&pel_text),  reinterpret_cast<intptr_t>(&pel_select),
       reinterpret_cast<intptr_t>(&pel_click), reinterpret_cast<intptr_t>(&pel_focus),
-      reinterpret_cast<intptr_t>(&pel_tab),   reinterpret_cast<intptr_t>(&pel_touch),
+      reinterpret_cast<intptr_t>(&pel_touch),
       reinterpret_cast<intptr_t>(&pel_mouse), reinterpret_cast<intptr_t>(&pel_key),
       reinterpret_cast<intptr_t>(&pel_close), reinterpret_cast<intptr_t>(&pel_surface),
       reinterpret_cast<intptr_t>(&pel_timer)};

@@ -21,13 +21,12 @@ void pel_js_board_invalidate(int32_t handle);
 void pel_js_board_cursor(int32_t handle, int32_t shape);
 
 // Questions for the user. The _wait forms return with the answer (the
-// stack waits meanwhile) and may be called only when pel_js_can_wait says
-// so; the others answer at once without asking (the default answer).
+// stack waits meanwhile) and may be called only when pel_js_can_wait says so.
 int32_t pel_js_can_wait();
-int32_t pel_js_message_box(const char* text, int32_t textLen, const char* caption, int32_t captionLen,
-                           uint32_t flags);
-int32_t pel_js_message_box_wait(const char* text, int32_t textLen, const char* caption, int32_t captionLen,
-                                uint32_t flags);
+// The box as JSON: caption, text, icon, buttons (result, caption) left to
+// right with the first the default, the Escape answer (0: none) and the
+// answer when no one can answer.
+int32_t pel_js_message_box_wait(const char* json, int32_t len);
 int32_t pel_js_modal_wait(int32_t form);
 // Opens the browser's file picker: the chosen file's size, or -1 when none.
 int32_t pel_js_open_file_wait(const char* filter, int32_t len);

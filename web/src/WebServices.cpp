@@ -6,6 +6,8 @@
 #include "FormView.h"
 #include "JsImports.h"
 #include "text/Cp949.h"
+#include "text/Json.h"
+#include "widgets/MessageBox.h"
 #include "widgets/Controls.h"
 #include "platform/Timer.h"
 
@@ -65,11 +67,16 @@ void WebSound::PlayWaveAsync(std::span<const uint8_t> wave) {
 }
 
 int32_t WebUi::MessageBox(std::string_view text, std::string_view caption, uint32_t flags) {
-  const std::string t = Cp949ToUtf8(text), c = Cp949ToUtf8(caption);
+  const TMsgBox box = MessageBoxOf(text, caption, flags);
   FlushModels();
-  const auto textLen = static_cast<int32_t>(t.size()), captionLen = static_cast<int32_t>(c.size());
-  if (!pel_js_can_wait()) return pel_js_message_box(t.data(), textLen, c.data(), captionLen, flags);
-  return pel_js_message_box_wait(t.data(), textLen, c.data(), captionLen, flags);
+  // Where the call cannot wait, no one sees the box: it has its answer at once.
+  if (!pel_js_can_wait()) return box.UnansweredResult;
+  JsonWriter j;
+  j.Begin().Field("caption", box.Caption).Field("text", box.Text).Field("icon", box.Icon);
+  j.Key("buttons").BeginArray();
+  for (const TMsgButton& b : box.Buttons) j.Begin().Field("result", b.Result).Field("caption", b.Caption).End();
+  j.EndArray().Field("escape", box.EscapeResult).Field("unanswered", box.UnansweredResult).End();
+  return pel_js_message_box_wait(j.Text().data(), static_cast<int32_t>(j.Text().size()));
 }
 
 bool WebUi::OpenFileDialog(std::string_view filter, std::string& fileName) {

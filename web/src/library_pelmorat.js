@@ -14,17 +14,9 @@ mergeInto(LibraryManager.library, {
   pel_js_board_cursor: function (h, shape) { Module['host']['cursor'](h, shape); },
   // Whether the call under way may wait for the user's answer.
   pel_js_can_wait: function () { return Module['host']['canWait']() ? 1 : 0; },
-  // The questions answered at once, when waiting is not possible.
-  pel_js_message_box: function (text, textLen, caption, captionLen, flags) {
-    var answer = 0;
-    Module['host']['messageBox'](text, textLen, caption, captionLen, flags >>> 0, function (v) { answer = v; }, true);
-    return answer;
-  },
 #if ASYNCIFY
-  pel_js_message_box_wait: function (text, textLen, caption, captionLen, flags) {
-    return Asyncify.handleSleep(function (wakeUp) {
-      Module['host']['messageBox'](text, textLen, caption, captionLen, flags >>> 0, wakeUp, false);
-    });
+  pel_js_message_box_wait: function (json, len) {
+    return Asyncify.handleSleep(function (wakeUp) { Module['host']['messageBox'](json, len, wakeUp); });
   },
   pel_js_modal_wait: function (form) {
     return Asyncify.handleSleep(function (wakeUp) { Module['host']['modal'](form, wakeUp); });
@@ -39,10 +31,8 @@ mergeInto(LibraryManager.library, {
   pel_js_message_box_wait__postset: '_pel_js_message_box_wait.waits = 1;',
   pel_js_modal_wait__postset: '_pel_js_modal_wait.waits = 1;',
   pel_js_open_file_wait__postset: '_pel_js_open_file_wait.waits = 1;',
-  pel_js_message_box_wait: function (text, textLen, caption, captionLen, flags) {
-    return Module['host']['wait'](function (wakeUp) {
-      Module['host']['messageBox'](text, textLen, caption, captionLen, flags >>> 0, wakeUp, false);
-    });
+  pel_js_message_box_wait: function (json, len) {
+    return Module['host']['wait'](function (wakeUp) { Module['host']['messageBox'](json, len, wakeUp); });
   },
   pel_js_modal_wait: function (form) {
     return Module['host']['wait'](function (wakeUp) { Module['host']['modal'](form, wakeUp); });

@@ -60,27 +60,15 @@ void Write() {
   PEL_CONSTANT(cfReadOnly);
   PEL_CONSTANT(cfNoHint);
   PEL_CONSTANT(cfFlat);
-  PEL_CONSTANT(cfToggle);
   PEL_CONSTANT(cfDropDown);
   PEL_CONSTANT(cfHotTrack);
   PEL_CONSTANT(cfLowered);
-  PEL_CONSTANT(cfAutoCheck);
 
-  // Message boxes: flags and answers.
-  PEL_CONSTANT(mbButtonsMask);
-  PEL_CONSTANT(mbIconMask);
-  PEL_CONSTANT(mbOK);
-  PEL_CONSTANT(mbOKCancel);
-  PEL_CONSTANT(mbYesNoCancel);
-  PEL_CONSTANT(mbYesNo);
+  // Message boxes: the icons the page draws.
   PEL_CONSTANT(mbIconError);
   PEL_CONSTANT(mbIconQuestion);
   PEL_CONSTANT(mbIconWarning);
   PEL_CONSTANT(mbIconInformation);
-  PEL_CONSTANT(idOK);
-  PEL_CONSTANT(idCancel);
-  PEL_CONSTANT(idYes);
-  PEL_CONSTANT(idNo);
 
   // Keys: chords' modifier bits, the pointer's shift state, key codes.
   PEL_CONSTANT(scShift);

@@ -26,9 +26,6 @@ class PopupMenuView final : public ControlView {
 class MenuItemView final : public ControlView {
  public:
   MenuItemView(FormView& form, TMenuItem& model, QMenu* menu) : ControlView(form, model), item_(menu->addAction(QString())) {
-    const TAction* action = model.Action();
-    item_->setCheckable(action && action->Desc() && (action->Desc()->Flags & cfAutoCheck));
-    if (action) form.Watch(*action, *this);
     QObject::connect(item_, &QAction::triggered, &guard_, [this] {
       static_cast<TMenuItem&>(model_).Click();
       Sync();
@@ -37,10 +34,11 @@ class MenuItemView final : public ControlView {
   QWidget* Widget() const override { return nullptr; }
   void Sync() override {
     const auto& item = static_cast<TMenuItem&>(model_);
-    const TAction* action = item.Action();
-    item_->setText(action ? FromCp949(action->Caption()) : FromUtf8(item.Desc()->Caption));
-    item_->setEnabled(!action || action->Enabled());
-    if (item_->isCheckable()) item_->setChecked(action->Checked());
+    item_->setText(FromCp949(item.Caption()));
+    item_->setEnabled(item.Enabled());
+    item_->setVisible(item.Visible());
+    item_->setCheckable(item.Checkable());
+    if (item_->isCheckable()) item_->setChecked(item.Checked());
   }
 
  private:

@@ -17,8 +17,8 @@ class PushButtonView final : public ControlView {
   PushButtonView(FormView& form, TButtonControl& model, QWidget* parent)
       : ControlView(form, model), button_(new QPushButton(parent)) {
     const TCtlDesc& d = *model.Desc();
-    if (d.Picture != 0) {
-      const QPixmap picture = PicturePixmap(static_cast<TPictureId>(d.Picture));
+    if (const TShownPicture shown = PictureOf(model); shown.Picture != 0) {
+      const QPixmap picture = PicturePixmap(static_cast<TPictureId>(shown.Picture));
       if (!picture.isNull()) {
         button_->setIcon(QIcon(picture));
         button_->setIconSize(picture.size());
@@ -27,23 +27,17 @@ class PushButtonView final : public ControlView {
     // The form's key handling presses default buttons, not Qt's.
     button_->setAutoDefault(false);
     button_->setDefault((d.Flags & cfDefault) != 0);
-    button_->setCheckable(model.Toggle());
     button_->setFocusPolicy(d.TabOrder >= 0 ? Qt::StrongFocus : Qt::NoFocus);
-    if (model.Action()) form.Watch(*model.Action(), *this);
     QObject::connect(button_, &QPushButton::clicked, &guard_, [this] {
       Button().Click();
       Sync();
     });
   }
   QWidget* Widget() const override { return button_; }
-  bool Enabled() const override {
-    return ControlView::Enabled() && (!Button().Action() || Button().Action()->Enabled());
-  }
   void Sync() override {
-    const std::string& caption =
-        Button().Caption().empty() && Button().Action() ? Button().Action()->Caption() : Button().Caption();
-    button_->setText(FromCp949(caption));
-    if (button_->isCheckable()) button_->setChecked(Button().Down());
+    button_->setText(FromCp949(Button().Caption()));
+    button_->setCheckable(Button().Checkable());
+    if (button_->isCheckable()) button_->setChecked(Button().Checked());
   }
 
  private:

@@ -1,6 +1,6 @@
-// Tool and speed buttons: a picture (from the form's image list or its own),
-// a caption when there is one, a state that stays down for toggles, and the
-// drop-down arrow that opens the button's pop-up menu.
+// Tool and speed buttons: a picture (its own or from the form's image list),
+// a caption when there is one, a pressed state where the model shows one, and
+// the drop-down arrow that opens the button's pop-up menu.
 #include <QToolButton>
 
 #include "../FormView.h"
@@ -13,12 +13,10 @@ namespace pel::desktop {
 
 namespace {
 
-QPixmap PictureOf(const TButtonControl& button) {
-  const TCtlDesc& d = *button.Desc();
-  if (d.Picture != 0) return PicturePixmap(static_cast<TPictureId>(d.Picture));
-  int index = d.ImageIndex;
-  if (index < 0 && button.Action() && button.Action()->Desc()) index = button.Action()->Desc()->ImageIndex;
-  return index >= 0 ? ToolImagePixmap(index) : QPixmap();
+QPixmap PixmapOf(const TButtonControl& button) {
+  const TShownPicture shown = PictureOf(button);
+  if (shown.Picture != 0) return PicturePixmap(static_cast<TPictureId>(shown.Picture));
+  return shown.ImageIndex >= 0 ? ToolImagePixmap(shown.ImageIndex) : QPixmap();
 }
 
 bool FlatBar(const TButtonControl& button) {
@@ -32,39 +30,31 @@ class ToolButtonView final : public ControlView {
       : ControlView(form, model), button_(new QToolButton(parent)) {
     const TCtlDesc& d = *model.Desc();
     button_->setAutoRaise((d.Flags & cfFlat) || FlatBar(model));
-    const QPixmap picture = PictureOf(model);
+    const QPixmap picture = PixmapOf(model);
     if (!picture.isNull()) {
       button_->setIcon(QIcon(picture));
       button_->setIconSize(picture.size());
     }
-    const TAction* action = model.Action();
-    const bool autoCheck = action && action->Desc() && (action->Desc()->Flags & cfAutoCheck);
-    button_->setCheckable(model.Toggle() || autoCheck);
     button_->setFocusPolicy(d.TabOrder >= 0 ? Qt::StrongFocus : Qt::NoFocus);
     if (!d.Menu.empty()) {
       // The arrow opens the menu; the button part runs what the model says (nothing here).
       button_->setMenu(form.MenuNamed(d.Menu));
       button_->setPopupMode(QToolButton::MenuButtonPopup);
     }
-    if (action) form.Watch(*action, *this);
     QObject::connect(button_, &QToolButton::clicked, &guard_, [this] {
       Button().Click();
       Sync();
     });
   }
   QWidget* Widget() const override { return button_; }
-  bool Enabled() const override {
-    return ControlView::Enabled() && (!Button().Action() || Button().Action()->Enabled());
-  }
   void Sync() override {
     const QString caption = FromCp949(Button().Caption());
     button_->setText(caption);
     button_->setToolButtonStyle(caption.isEmpty()        ? Qt::ToolButtonIconOnly
                                 : button_->icon().isNull() ? Qt::ToolButtonTextOnly
                                                            : Qt::ToolButtonTextBesideIcon);
-    if (!button_->isCheckable()) return;
-    const TAction* action = Button().Action();
-    button_->setChecked(Button().Toggle() ? Button().Down() : action && action->Checked());
+    button_->setCheckable(Button().Checkable());
+    if (button_->isCheckable()) button_->setChecked(Button().Checked());
   }
 
  private:
