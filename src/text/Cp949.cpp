@@ -7,7 +7,16 @@
 namespace pel {
 namespace {
 
-#include "text/Cp949Table.inc"
+#ifdef PELMORAT_CP949_TABLE_AT_RUN_TIME
+// Filled at start by the host (the web page's own decoder knows the same code page).
+uint16_t kCp949Table[kCp949Pairs];
+#else
+// Made by the build from tools/make_cp949_table.py.
+const uint16_t kCp949Table[] = {
+#include "Cp949Table.inc"
+};
+static_assert(std::size(kCp949Table) == kCp949Pairs, "the table covers every lead and trail pair");
+#endif
 
 // Every character of the basic plane to its code (0: none), built on first
 // use: most programs only decode. Codes are visited in rising order and the

@@ -14,7 +14,16 @@ namespace pel {
 
 inline constexpr char32_t kReplacementChar = 0xFFFD;
 
-constexpr bool IsCp949LeadByte(uint8_t b) { return b >= 0x81 && b <= 0xFE; }
+// The double-byte half: lead bytes 0x81..0xFE, trail bytes 0x41..0xFE; the
+// table of their characters is indexed (lead - first) * trails + (trail - first).
+inline constexpr int kCp949LeadFirst = 0x81;
+inline constexpr int kCp949LeadLast = 0xFE;
+inline constexpr int kCp949TrailFirst = 0x41;
+inline constexpr int kCp949TrailLast = 0xFE;
+inline constexpr int kCp949Trails = kCp949TrailLast - kCp949TrailFirst + 1;
+inline constexpr int kCp949Pairs = (kCp949LeadLast - kCp949LeadFirst + 1) * kCp949Trails;
+
+constexpr bool IsCp949LeadByte(uint8_t b) { return b >= kCp949LeadFirst && b <= kCp949LeadLast; }
 
 // The character of a lead/trail pair, or 0 when the pair has none.
 char32_t Cp949PairToUnicode(uint8_t lead, uint8_t trail);
@@ -40,7 +49,7 @@ std::string Utf8ToCp949(std::string_view utf8, int64_t& lost);
 
 #ifdef PELMORAT_CP949_TABLE_AT_RUN_TIME
 // A build without the embedded table: the host fills the double-byte table
-// (index (lead - 0x81) * 190 + (trail - 0x41), 0 for no character) before
+// (in the order above, 0 for no character) before
 // any text is converted.
 std::span<uint16_t> Cp949TableToFill();
 

@@ -102,8 +102,10 @@ describe('the board canvas', () => {
       const page = await browser.context.newPage();
       await page.goto(server.page('codepage', pageHtml('')));
       const table = await page.evaluate(async () => { await window.PelmoratWeb.ready(); return window.PelmoratWeb.codePageTable(); });
-      const inc = fs.readFileSync(path.join(ROOT, 'src/text/Cp949Table.inc'), 'utf8');
-      const want = inc.slice(inc.indexOf('= {')).match(/0x[0-9A-F]{4}/g).map((h) => parseInt(h, 16));
+      // The table the build generated beside the web build it tests.
+      const inc = fs.readFileSync(path.join(ROOT, 'build/web/generated/Cp949Table.inc'), 'utf8');
+      const want = inc.split('\n').filter((l) => !l.startsWith('//')).join('\n').match(/0x[0-9A-F]{4}/g)
+        .map((h) => parseInt(h, 16));
       assert.equal(table.length, want.length);
       const differ = table.map((v, i) => [i, v, want[i]]).filter(([, v, w]) => v !== w);
       assert.deepEqual(differ.slice(0, 5), []);
