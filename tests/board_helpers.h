@@ -13,7 +13,7 @@ namespace pel::test {
 
 struct CountingSound : ISound {
   int plays = 0;
-  void PlayWaveAsync(std::span<const uint8_t>) override { ++plays; }
+  void PlaySamples(const TSoundSamples&) override { ++plays; }
 };
 
 struct RecordingView : IBoardView {

@@ -4,6 +4,7 @@
 
 #include "board_helpers.h"
 #include "platform/Timer.h"
+#include "resources/WaveSamples.h"
 
 namespace pel {
 namespace {
@@ -441,17 +442,22 @@ TEST(BoardGlyph, ColoursAsCp949Bytes) {
 namespace pel {
 namespace {
 
-struct WaveSize : ISound {
-  size_t bytes = 0;
-  void PlayWaveAsync(std::span<const uint8_t> wave) override { bytes = wave.size(); }
+struct HeardSound : ISound {
+  const TSoundSamples* heard = nullptr;
+  void PlaySamples(const TSoundSamples& sound) override { heard = &sound; }
 };
 
-TEST(BoardStone, PlacementSoundIsTheEmbeddedWave) {
+TEST(BoardStone, PlacementSoundIsTheEmbeddedWaveDecoded) {
   ZBadukTable t;
-  WaveSize sound;
+  HeardSound sound;
   t.SetSound(&sound);
   t.PlayMove(3, 3, 0, true);
-  EXPECT_GT(sound.bytes, 1710u) << "a RIFF header and 1710 bytes of samples";
+  ASSERT_NE(sound.heard, nullptr);
+  // One decoded sound for every stone: hosts keep what they make of it by its address.
+  EXPECT_EQ(sound.heard, &StoneSoundSamples());
+  EXPECT_EQ(sound.heard->Channels, 1);
+  EXPECT_EQ(sound.heard->Rate, 11025u);
+  EXPECT_EQ(sound.heard->Frames(), 1710u) << "one sample a byte of the 8-bit data";
 }
 
 }  // namespace

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <utility>
+
 #include "board/BadukTable.h"
 #include "formats/RecordFile.h"
+#include "text/Cp949.h"
 #include "formats_helpers.h"
 #include "platform/BusyCursor.h"
 #include "platform/Errors.h"
@@ -33,6 +38,48 @@ TEST(RecordFileTest, ExtensionChoosesTheReader) {
   for (const Case& c : cases) EXPECT_EQ(RecordKindOf(c.name), c.kind) << c.name;
   EXPECT_EQ(RecordExtension("a.b/c.d.e"), ".e");
   EXPECT_EQ(RecordExtension("a.b/c"), "");
+}
+
+TEST(RecordFileTest, ContentChoosesTheReaderWhenTheNameHasNoExtension) {
+  using K = TRecordKind;
+  test::TBdlBuilder bdl;
+  bdl.Move(4, 4);
+  test::TBdlBuilder bdt;
+  bdt.Stone(4, 4, stBlack, 1);
+  bdt.Tail = Bytes("\r\n[INFORMATION]\r\n");
+  test::TBdlBuilder bdl10;
+  bdl10.Magic = "%%BADUK10";
+  bdl10.Move(4, 4);
+  test::TBdlBuilder blank;
+  blank.Magic = "%%BADUK21 ";
+  blank.Move(4, 4);
+  struct Case {
+    const char* what;
+    std::string bytes;
+    K kind;
+  } cases[] = {
+      {"moves behind the board", bdl.Build(), K::rkBdl},
+      {"the older magic, moves behind the board", bdl10.Build(), K::rkBdl},
+      {"information text behind the board", bdt.Build(), K::rkBdt},
+      {"nothing behind the board", test::TBdlBuilder().Build(), K::rkBdt},
+      {"a blank instead of the magic's 0 byte", blank.Build(), K::rkNone},
+      {"a game tree", "(;GM[1]SZ[19];B[pd])", K::rkSgf},
+      {"a game tree after a byte order mark and blanks", "\xEF\xBB\xBF \r\n( ;B[aa])", K::rkSgf},
+      {"a parenthesis without a node", "(hello)", K::rkNone},
+      {"PostScript", "%!PS-Adobe-2.0 EPSF-2.0\n", K::rkEps},
+      {"the converter's PostScript", "%%!PS-Adobe-2.0\n%%Creator: VARNIK Convert\n", K::rkEps},
+      {"INI text", "[MAIN]\r\nEVENTNUM=1\r\nO1=0,3,3\r\n", K::rkBdx},
+      {"a Data string", "  P=B,1;O1=B,4,4;", K::rkBdw},
+      {"words", "hello world", K::rkNone},
+      {"nothing", "", K::rkNone},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SniffRecordKind(Bytes(c.bytes)), c.kind) << c.what;
+    EXPECT_EQ(RecordKindOf("-", Bytes(c.bytes)), c.kind) << c.what;
+  }
+  // An extension decides alone, whatever the bytes hold.
+  EXPECT_EQ(RecordKindOf("game.txt", Bytes("(;B[aa])")), K::rkNone);
+  EXPECT_EQ(RecordKindOf("game.bdw", Bytes("(;B[aa])")), K::rkBdw);
 }
 
 class TCountingCursor : public IBusyCursor {
@@ -70,6 +117,40 @@ TEST_F(RecordFileLoadTest, UnknownKindWarnsAndLoadsNothing) {
   EXPECT_TRUE(table.SoundEnabled());
   EXPECT_TRUE(table.ShowStone());
   EXPECT_EQ(cursor.Calls, "+-");
+}
+
+TEST_F(RecordFileLoadTest, BytesWithoutAnExtensionAreReadByTheirKind) {
+  TRecordLoad load;
+  LoadRecordData(table, "-", Bytes("(;PB[Kim]PW[Lee];B[aa];W[bb])"), load);
+  EXPECT_EQ(load.Kind, TRecordKind::rkSgf);
+  EXPECT_EQ(table.OrderNum(), 2);
+  EXPECT_FALSE(load.Info.empty());
+  LoadRecordData(table, "picked", Bytes("O1=B,4,4;O2=W,16,16;O3=B,3,3;"), load);
+  EXPECT_EQ(load.Kind, TRecordKind::rkBdw);
+  EXPECT_EQ(table.OrderNum(), 3);
+  EXPECT_TRUE(ui.Boxes.empty());
+  // Content no reader takes gets the same warning as an unknown extension.
+  LoadRecordData(table, "-", Bytes("hello"), load);
+  EXPECT_EQ(load.Kind, TRecordKind::rkNone);
+  EXPECT_EQ(table.OrderNum(), 0);
+  ASSERT_EQ(ui.Boxes.size(), 1u);
+  EXPECT_EQ(ui.Boxes[0].Text, kUnsupported);
+}
+
+TEST(RecordFileTest, WhyAFileCannotBeOpened) {
+  test::TTempDir dir;
+  std::filesystem::create_directories(dir.Path("folder.sgf"));
+  const std::string file = dir.Write("game.sgf", "(;B[aa])");
+  const std::pair<std::string, const char*> cases[] = {
+      {dir.Path("none.sgf"), "파일이 없습니다."},
+      {dir.Path("folder.sgf"), "폴더입니다."},
+      {"/dev/null", "일반 파일이 아닙니다."},
+  };
+  for (const auto& [path, why] : cases) EXPECT_EQ(Cp949ToUtf8(CannotOpenReason(path)), why) << path;
+  // Without the right to read (root reads anything, so only checked when it cannot).
+  std::filesystem::permissions(file, std::filesystem::perms::none);
+  if (std::FILE* f = std::fopen(file.c_str(), "rb")) std::fclose(f);
+  else EXPECT_EQ(Cp949ToUtf8(CannotOpenReason(file)), "읽을 권한이 없습니다.");
 }
 
 TEST_F(RecordFileLoadTest, QuietWhileReadingAndRestoredAfterAnError) {

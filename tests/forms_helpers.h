@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,10 +32,12 @@ class TFakeHost : public IUiServices {
     return a;
   }
   void ShowError(std::string_view message) override { Errors.push_back(Cp949ToUtf8(message)); }
-  bool OpenFileDialog(std::string_view filter, std::string& fileName) override {
+  bool OpenFileDialog(std::string_view filter, TPickedFile& file) override {
     Filters.push_back(Cp949ToUtf8(filter));
     if (OpenAnswer.empty()) return false;
-    fileName = OpenAnswer;
+    file.Name = OpenAnswer;
+    file.HasBytes = OpenBytes.has_value();
+    if (OpenBytes) file.Bytes = *OpenBytes;
     return true;
   }
   int32_t ShowModal(TForm& form) override {
@@ -54,6 +57,8 @@ class TFakeHost : public IUiServices {
   std::vector<std::string> Errors;
   std::vector<std::string> Filters;
   std::string OpenAnswer;
+  // Bytes handed over with the picked name, as a page's picker does.
+  std::optional<std::vector<uint8_t>> OpenBytes;
   std::vector<std::string> Dialogs;
   // What the user does in each modal form, in order; a form left open is cancelled.
   std::deque<std::function<void(TForm&)>> Modal;

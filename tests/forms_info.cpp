@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "board/BadukTable.h"
 #include "forms/TavolinMain.h"
@@ -179,12 +182,48 @@ TEST_F(OpenRecord, WithoutInformationSection) {
   EXPECT_EQ(Field("EditWCap"), "");
 }
 
-TEST_F(OpenRecord, UnreadableFileShowsTheErrorAndKeepsTheRest) {
+TEST_F(OpenRecord, UnreadableFileShowsTheErrorWithItsReasonAndKeepsTheRest) {
+  std::filesystem::create_directories(dir.Path("folder.sgf"));
+  const std::pair<std::string, std::string> cases[] = {
+      {dir.Path("missing.sgf"), "파일이 없습니다."},
+      {dir.Path("folder.sgf"), "폴더입니다."},
+      // Read first, then chosen by its content: a missing file without an extension is missing too.
+      {dir.Path("missing"), "파일이 없습니다."},
+  };
   form.SetInfoString(K("1;n;s;b;;w;;;;;;"));
-  form.OpenRecordFile(dir.Path("missing.sgf"));
-  ASSERT_EQ(host.Errors.size(), 1u);
-  EXPECT_NE(host.Errors[0].find("missing.sgf"), std::string::npos);
-  EXPECT_EQ(Field("EditName"), "n");
+  for (const auto& [path, why] : cases) {
+    host.Errors.clear();
+    EXPECT_FALSE(form.OpenRecordFile(path));
+    ASSERT_EQ(host.Errors.size(), 1u) << path;
+    EXPECT_EQ(host.Errors[0], "파일을 열 수 없습니다: " + path + "\r\n" + why);
+    EXPECT_EQ(Field("EditName"), "n") << path;
+  }
+}
+
+// A page's picker hands over the name and the bytes: no file of that name exists.
+TEST_F(OpenRecord, PickedBytesOpenWithTheirInformation) {
+  const std::string bdw = K("O1=B,4,4;O2=W,16,16;\r\n[INFORMATION]\r\n기전명=한빛배\r\n흑번=박서진\r\n흑기력=9단\r\n");
+  struct Case {
+    const char* name;
+    std::string bytes;
+    int32_t moves;
+    const char* title;
+    const char* black;
+  } cases[] = {
+      {"picked.bdw", bdw, 2, "한빛배", "박서진 9단"},
+      {"no-extension", bdw, 2, "한빛배", "박서진 9단"},
+      {"picked.sgf", K("(;EV[명인전]PB[흑돌]PW[백돌];B[aa];W[bb];B[cc])"), 3, "명인전", "흑돌"},
+  };
+  for (const Case& c : cases) {
+    host.OpenAnswer = c.name;
+    host.OpenBytes = std::vector<uint8_t>(c.bytes.begin(), c.bytes.end());
+    form.Part<TAction>("FileOpen").Execute();
+    EXPECT_TRUE(host.Errors.empty()) << c.name;
+    EXPECT_EQ(Cp949ToUtf8(form.Caption()), c.name);
+    EXPECT_EQ(table.OrderNum(), c.moves) << c.name;
+    EXPECT_EQ(Field("EditName"), c.title) << c.name;
+    EXPECT_EQ(Field("EditBlack").substr(0, std::string(c.black).size()), c.black) << c.name;
+  }
 }
 
 TEST_F(OpenRecord, GarbageIsReportedOnceAndNotAnError) {

@@ -13,9 +13,9 @@
 #include "platform/ImageDecoder.h"
 #include "render/BmpDecoder.h"
 #include "render/Media.h"
-#include "render/WaveHeader.h"
 #include "resources/EmbeddedMedia.h"
 #include "resources/EmbeddedPictures.h"
+#include "resources/WaveSamples.h"
 
 namespace pel {
 namespace {
@@ -178,7 +178,6 @@ TEST(MediaOrnament, TilesWithoutSeams) {
 
 TEST(MediaSound, ShortClickInEightBitMono) {
   const auto wav = FindResource("WAV_SETSTONE");
-  ASSERT_EQ(StonePlacementSound().data(), wav.data());
   WaveInfo info;
   ASSERT_TRUE(ParseWave(wav, info));
   EXPECT_EQ(U32(wav, 4), wav.size() - 8);
@@ -208,6 +207,101 @@ TEST(MediaSound, WaveParserRefusesDamagedFiles) {
   EXPECT_FALSE(ParseWave(noFormat, info));
   EXPECT_FALSE(ParseWave(wav.first(11), info));
   for (size_t len = 0; len < wav.size(); ++len) EXPECT_FALSE(ParseWave(wav.first(len), info)) << len;
+}
+
+// A RIFF WAVE with the given format and data bytes.
+std::vector<uint8_t> Wave(uint16_t formatTag, uint16_t channels, uint32_t rate, uint16_t bits,
+                          std::vector<uint8_t> data) {
+  std::vector<uint8_t> w;
+  auto u32 = [&](uint32_t v) {
+    for (int i = 0; i < 4; ++i) w.push_back(static_cast<uint8_t>(v >> (8 * i)));
+  };
+  auto u16 = [&](uint32_t v) {
+    w.push_back(static_cast<uint8_t>(v));
+    w.push_back(static_cast<uint8_t>(v >> 8));
+  };
+  auto tag = [&](const char* t) { w.insert(w.end(), t, t + 4); };
+  const uint32_t size = static_cast<uint32_t>(data.size());
+  tag("RIFF");
+  u32(36 + size + (size & 1));
+  tag("WAVE");
+  tag("fmt ");
+  u32(16);
+  u16(formatTag);
+  u16(channels);
+  u32(rate);
+  u32(rate * channels * bits / 8);
+  u16(channels * bits / 8);
+  u16(bits);
+  tag("data");
+  u32(size);
+  w.insert(w.end(), data.begin(), data.end());
+  if (size & 1) w.push_back(0);
+  return w;
+}
+
+TEST(MediaSound, PcmDecodesToSignedSixteenBitFrames) {
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> wave;
+    uint16_t channels;
+    uint32_t rate;
+    std::vector<int16_t> samples;
+  };
+  const Case cases[] = {
+      {"8-bit: unsigned around 128", Wave(1, 1, 11025, 8, {0x00, 0x80, 0xFF, 0x81}), 1, 11025,
+       {-32768, 0, 32512, 256}},
+      {"16-bit little-endian", Wave(1, 1, 22050, 16, {0x34, 0x12, 0x00, 0x80, 0xFF, 0xFF}), 1, 22050,
+       {0x1234, -32768, -1}},
+      {"16-bit stereo stays interleaved", Wave(1, 2, 44100, 16, {1, 0, 2, 0, 3, 0, 4, 0}), 2, 44100, {1, 2, 3, 4}},
+      {"24-bit keeps its top 16 bits", Wave(1, 1, 48000, 24, {0xAA, 0x34, 0x12, 0x55, 0x00, 0x80}), 1, 48000,
+       {0x1234, -32768}},
+      {"32-bit keeps its top 16 bits", Wave(1, 1, 8000, 32, {0xAA, 0xBB, 0xFE, 0x7F}), 1, 8000, {0x7FFE}},
+      {"a last frame cut short is dropped", Wave(1, 2, 8000, 16, {1, 0, 2, 0, 3, 0}), 2, 8000, {1, 2}},
+  };
+  for (const Case& c : cases) {
+    TSoundSamples sound;
+    ASSERT_TRUE(DecodeWaveSamples(c.wave, sound)) << c.what;
+    EXPECT_EQ(sound.Channels, c.channels) << c.what;
+    EXPECT_EQ(sound.Rate, c.rate) << c.what;
+    EXPECT_EQ(sound.Samples, c.samples) << c.what;
+    EXPECT_EQ(sound.Frames(), c.samples.size() / c.channels) << c.what;
+  }
+}
+
+TEST(MediaSound, WhatIsNoPlayablePcmDecodesToNothing) {
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> wave;
+  };
+  std::vector<uint8_t> cut = Wave(1, 1, 11025, 8, std::vector<uint8_t>(100, 0x80));
+  cut.resize(60);
+  const Case cases[] = {
+      {"not PCM", Wave(3, 1, 44100, 32, std::vector<uint8_t>(8))},
+      {"12 bits", Wave(1, 1, 44100, 12, std::vector<uint8_t>(8))},
+      {"no channels", Wave(1, 0, 44100, 16, std::vector<uint8_t>(8))},
+      {"no rate", Wave(1, 1, 0, 16, std::vector<uint8_t>(8))},
+      {"not one whole frame", Wave(1, 2, 44100, 16, {1, 2, 3})},
+      {"data cut off", cut},
+      {"not a wave", {'R', 'I', 'F', 'X', 0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    TSoundSamples sound;
+    sound.Channels = 9;
+    sound.Samples = {1};
+    EXPECT_FALSE(DecodeWaveSamples(c.wave, sound)) << c.what;
+    EXPECT_EQ(sound.Channels, 0) << c.what;
+    EXPECT_TRUE(sound.Samples.empty()) << c.what;
+  }
+}
+
+TEST(MediaSound, PlacementSoundDecodesSampleForSample) {
+  WaveInfo info;
+  ASSERT_TRUE(ParseWave(FindResource("WAV_SETSTONE"), info));
+  const TSoundSamples& sound = StoneSoundSamples();
+  ASSERT_EQ(sound.Samples.size(), info.Samples.size());
+  for (size_t i = 0; i < info.Samples.size(); ++i)
+    ASSERT_EQ(sound.Samples[i], (info.Samples[i] - 128) * 256) << i;
 }
 
 std::vector<uint8_t> AssetFile(const std::filesystem::path& path) {

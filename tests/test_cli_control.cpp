@@ -206,7 +206,7 @@ const TScriptCase kScripts[] = {
      "\"left\":4,\"top\":24,\"width\":193,\"height\":295}\n"
      "Info = \"12;제12회 한빛배 바둑왕전;결승 3번기 제1국;박서진 9단;2시간 41분;이도현 7단;2시간 55분;178;"
      "2026/03/14;서울 한국기원;흑 불계승;\"\n"
-     "box \"오류\" \"파일을 열 수 없습니다: /nonexistent/x.sgf\"\n"
+     "box \"오류\" \"파일을 열 수 없습니다: /nonexistent/x.sgf\\r\\n파일이 없습니다.\"\n"
      "FrmTavolinMain {\"visible\":true,\"enabled\":true,\"caption\":\"examples/hanbit.bdl\",\"closed\":false,\"modalResult\":0,\"activeControl\":null,\"left\":0,\"top\":0,"
      "\"width\":474,\"height\":350}\n"
      "Info = \";제5회 청람배 신예최강전;준결승;최유나 5단;;정민호 6단;;160;2025-11-02;부산 해운대;백 시간승;\"\n"},

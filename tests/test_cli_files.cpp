@@ -1,6 +1,7 @@
 // tavolin's files and streams under an unlucky user: a full disk, a hard
 // link to the input, a FIFO or a device as output, standard output that
-// cannot be written, and files that cannot be read, each said with its reason.
+// cannot be written, files that cannot be read, each said with its reason, and
+// a record from standard input.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -8,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -306,6 +308,70 @@ TEST_F(CliFiles, AMoveOutsideTheGameIsAUsageError) {
   }
   EXPECT_FALSE(fs::exists(dir.Path("x.png")));
   for (const char* move : {"0", "178"}) EXPECT_EQ(RunTavolin({"show", "--move", move, game}).status, 0) << move;
+}
+
+TCliRun FromStdin(const std::string& file, const std::vector<std::string>& args) {
+  TCliSetting piped;
+  piped.inputFile = file;
+  return RunTavolinIn(piped, args);
+}
+
+// "-" as a record file: standard input, the content picking the reader, gives
+// what the file itself gives.
+TEST_F(CliFiles, StandardInputReadsEveryKindAsItsFile) {
+  struct Case {
+    const char* file;
+    std::vector<std::string> flags;
+  } cases[] = {
+      {"hanbit.sgf", {}},     {"chungram.mgt", {}}, {"hanbit.bdl", {}},
+      {"hanbit.bdt", {}},     {"hanbit.b02", {"--make-moves"}},
+      {"hanbit.bdw", {}},     {"chungram.bdx", {}}, {"hanbit.bdt.eps", {}},
+  };
+  for (const Case& c : cases) {
+    for (const char* command : {"show", "info", "snippet"}) {
+      std::vector<std::string> fromFile{command}, fromStdin{command};
+      if (std::string(command) == "show") {
+        fromFile.insert(fromFile.end(), c.flags.begin(), c.flags.end());
+        fromStdin.insert(fromStdin.end(), c.flags.begin(), c.flags.end());
+      }
+      fromFile.push_back(Example(c.file));
+      fromStdin.push_back("-");
+      const TCliRun a = RunTavolin(fromFile), b = FromStdin(Example(c.file), fromStdin);
+      EXPECT_EQ(a.status, 0) << command << " " << c.file << ": " << a.err;
+      EXPECT_EQ(b.status, 0) << command << " - < " << c.file << ": " << b.err;
+      EXPECT_FALSE(b.out.empty()) << command << " " << c.file;
+      EXPECT_EQ(b.out, a.out) << command << " " << c.file;
+    }
+    const TCliRun a = RunTavolin({"convert", Example(c.file), "-o", dir.Path("a.sgf")});
+    const TCliRun b = FromStdin(Example(c.file), {"convert", "-", "-o", dir.Path("b.sgf")});
+    EXPECT_EQ(a.status, 0) << c.file << ": " << a.err;
+    EXPECT_EQ(b.status, 0) << c.file << ": " << b.err;
+    EXPECT_EQ(ReadAll(dir.Path("b.sgf")), ReadAll(dir.Path("a.sgf"))) << c.file;
+  }
+}
+
+TEST_F(CliFiles, StandardInputNoReaderTakesIsRefused) {
+  const std::string unsupported = "아직 지원되지 않는 파일 형식입니다";
+  for (const char* bytes : {"", "hello, world\n", "(not a game)"}) {
+    const std::string input = dir.Write("in", bytes);
+    for (const char* command : {"show", "info", "snippet"}) {
+      const TCliRun r = FromStdin(input, {command, "-"});
+      EXPECT_EQ(r.status, 1) << command << " '" << bytes << "'";
+      EXPECT_NE(r.err.find(unsupported), std::string::npos) << command << ": " << r.err;
+      EXPECT_EQ(r.out, "") << command;
+    }
+    const TCliRun r = FromStdin(input, {"convert", "-", "-o", dir.Path("out.sgf")});
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_FALSE(fs::exists(dir.Path("out.sgf")));
+  }
+  // Standard input has no name to make an output's name of.
+  EXPECT_EQ(RunTavolin({"convert", "-", "-d", dir.Path("out")}, "(;B[aa])").status, 2);
+  // The size limit of a record file holds for standard input too.
+  const std::string big = dir.Write("big", "");
+  fs::resize_file(big, (std::uintmax_t{64} << 20) + 1);
+  const TCliRun r = FromStdin(big, {"show", "-"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("standard input: it is larger than 64 MB"), std::string::npos) << r.err;
 }
 
 }  // namespace

@@ -62,8 +62,30 @@ void ReportUnreadable(const std::string& path) {
 }
 
 bool CheckReadable(const std::string& path) {
-  if (WhyUnreadable(path, kMaxRecordFileSize).empty()) return true;
+  if (path == "-" || WhyUnreadable(path, kMaxRecordFileSize).empty()) return true;
   ReportUnreadable(path);
+  return false;
+}
+
+bool ReadRecordInput(const std::string& path, std::vector<uint8_t>& bytes) {
+  bytes.clear();
+  if (path != "-") {
+    if (!CheckReadable(path)) return false;
+    if (TryReadFileBytes(path, bytes)) return true;
+    ReportUnreadable(path);
+    return false;
+  }
+  // Standard input has the size limit of a record file.
+  uint8_t block[65536];
+  size_t n = 0;
+  while (bytes.size() <= kMaxRecordFileSize && (n = std::fread(block, 1, sizeof block, stdin)) > 0)
+    bytes.insert(bytes.end(), block, block + n);
+  std::string why;
+  if (bytes.size() > kMaxRecordFileSize) why = "it is larger than " + std::to_string(kMaxRecordFileSize >> 20) + " MB";
+  else if (std::ferror(stdin)) why = "it could not be read";
+  if (why.empty()) return true;
+  std::fprintf(stderr, "tavolin: Cannot read the record from standard input: %s.\n", why.c_str());
+  bytes.clear();
   return false;
 }
 
@@ -74,19 +96,17 @@ std::string WhyNotOverInput(const std::string& output, const std::string& input)
 }
 
 bool LoadRecordForCli(ZBadukTable& board, const std::string& path, bool makeMoves, std::string& info) {
-  if (!CheckReadable(path)) return false;
+  std::vector<uint8_t> bytes;
+  if (!ReadRecordInput(path, bytes)) return false;
   TCliUi ui;
   board.SetUiServices(&ui);
   board.SetMakeEvtOnLoad(makeMoves);
   bool ok = true;
   TRecordLoad result;
   try {
-    LoadRecordFile(board, path, result);
+    LoadRecordData(board, path, bytes, result);
     // A file with nothing readable in it fails too; the loader's box has said so on stderr.
     ok = !result.FoundNothing;
-  } catch (const FileError&) {
-    ReportUnreadable(path);
-    ok = false;
   } catch (const ConversionError& e) {
     std::fprintf(stderr, "tavolin: %s\n", Cp949ToUtf8(e.what()).c_str());
     ok = false;

@@ -2,7 +2,9 @@
 // Loading a record file on the command line: the loader's message boxes go
 // to stderr, and a missing move of a diagram is asked for on the terminal.
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "board/BadukTable.h"
 #include "platform/UiServices.h"
@@ -19,7 +21,11 @@ class TCliUi : public IUiServices {
   bool failed = false;
 };
 
-// Loads the file into the board. With makeMoves the numbered stones of a
+// A record file's bytes: "-" reads standard input. False after saying on
+// stderr why they cannot be had (unreadable, too large).
+bool ReadRecordInput(const std::string& path, std::vector<uint8_t>& bytes);
+
+// Loads the file ("-": standard input, its content choosing the reader) into the board. With makeMoves the numbered stones of a
 // diagram become moves (asking for missing ones when stdin is a terminal).
 // False when the load failed: a warning or error box was shown, an error
 // raised, or the reader found nothing it could read; the reason is on stderr. Info receives the game information of SGF/MGT files.

@@ -2,12 +2,14 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "CliRecord.h"
 #include "CliText.h"
 #include "Commands.h"
 #include "NativeFiles.h"
@@ -63,6 +65,9 @@ int RunConvert(const Args& args) {
   if (inputs.empty()) throw UsageError("no input file given");
   if (!out == !dir) throw UsageError("give either -o OUT (one input) or -d DIR");
   if (out && inputs.size() > 1) throw UsageError("-o writes one file; use -d DIR for several inputs");
+  // Standard input has no name to make an output's name of.
+  if (dir && std::find(inputs.begin(), inputs.end(), "-") != inputs.end())
+    throw UsageError("standard input (-) is converted with -o OUT");
 
   TExportOptions options;
   if (const std::string* o = args.Value("--options")) options.OptionString = FromCommandLine(*o, "--options");
@@ -129,7 +134,8 @@ int RunConvert(const Args& args) {
       }
     }
 
-    if (const std::string why = WhyUnreadable(input, kMaxRecordFileSize); !why.empty()) {
+    if (const std::string why = input == "-" ? std::string() : WhyUnreadable(input, kMaxRecordFileSize);
+        !why.empty()) {
       fail(input, "cannot read it: " + why);
       continue;
     }
@@ -138,7 +144,10 @@ int RunConvert(const Args& args) {
       fail(input, "cannot write " + target.string() + ": " + why);
       continue;
     }
-    const TExportResult result = ExportRecordFile(input, options);
+    std::vector<uint8_t> stdinBytes;
+    if (input == "-" && !ReadRecordInput(input, stdinBytes)) continue;
+    const TExportResult result =
+        input == "-" ? ExportRecordData(input, stdinBytes, options) : ExportRecordFile(input, options);
     // What the reader and the writer could not carry over: one line a file.
     if (!result.Notes.empty()) {
       std::string line;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "CliBoard.h"
 #include "CliRecord.h"
@@ -35,7 +36,8 @@ bool MakeSnippet(const Args& args, std::string& snippet, int* boardSize) {
   if (data && !args.positionals.empty()) throw UsageError("give either --data or a record file, not both");
   if (!data && args.positionals.empty()) throw UsageError("no game given: use --data STRING or a record file");
 
-  if (!data && !CheckReadable(args.positionals[0])) return false;
+  std::vector<uint8_t> bytes;
+  if (!data && !ReadRecordInput(args.positionals[0], bytes)) return false;
   // Every text is converted before the game is opened, so that what it lost
   // is told on the line of the file's own report.
   auto fromArg = [&](const char* name) -> std::optional<std::string> {
@@ -55,7 +57,7 @@ bool MakeSnippet(const Args& args, std::string& snippet, int* boardSize) {
   if (options) control.MainForm().Table().SetOptionString(*options);
   bool ok = true;
   if (dataText) ok = PutText(control, "Data", *dataText);
-  else ok = control.MainForm().OpenRecordFile(args.positionals[0]);
+  else ok = control.MainForm().OpenRecordData(args.positionals[0], bytes);
   if (info) ok = PutText(control, "Info", *info) && ok;
   if (text) ok = PutText(control, "Text", *text) && ok;
   if (!ok || ui.failed) return false;

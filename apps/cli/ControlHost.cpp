@@ -344,9 +344,9 @@ int32_t TControlHost::MessageBox(std::string_view text, std::string_view caption
   return answer;
 }
 
-bool TControlHost::OpenFileDialog(std::string_view, std::string& fileName) {
+bool TControlHost::OpenFileDialog(std::string_view, TPickedFile& file) {
   if (pendingOpen_) {
-    fileName = *pendingOpen_;
+    file.Name = *pendingOpen_;
     pendingOpen_.reset();
     return true;
   }
@@ -356,7 +356,7 @@ bool TControlHost::OpenFileDialog(std::string_view, std::string& fileName) {
   const TModal& dialog = modals_.back();
   RunUntil([&dialog] { return dialog.FileName.has_value() || dialog.Cancelled; });
   const bool chosen = dialog.FileName.has_value();
-  if (chosen) fileName = *dialog.FileName;
+  if (chosen) file.Name = *dialog.FileName;
   modals_.pop_back();
   return chosen;
 }

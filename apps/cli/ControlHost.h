@@ -35,7 +35,7 @@ class TControlHost final : public IUiServices {
   bool Run();
 
   int32_t MessageBox(std::string_view text, std::string_view caption, uint32_t flags) override;
-  bool OpenFileDialog(std::string_view filter, std::string& fileName) override;
+  bool OpenFileDialog(std::string_view filter, TPickedFile& file) override;
   int32_t ShowModal(TForm& form) override;
   void ShowForm(std::unique_ptr<TForm> form) override;
 

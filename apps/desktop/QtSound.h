@@ -1,12 +1,11 @@
 #pragma once
-// The placement sound through Qt Multimedia: played asynchronously from the
-// embedded WAVE, a new play cutting off the one still playing. Without an
-// audio device, or for a WAVE the device cannot take, it stays silent.
+// The placement sound through Qt Multimedia: the samples the core decoded,
+// played asynchronously, a new play cutting off the one still playing.
+// Without an audio device it stays silent.
 
 #include <QAudioFormat>
 #include <QBuffer>
 #include <memory>
-#include <span>
 
 #include "platform/Sound.h"
 
@@ -14,14 +13,14 @@ class QAudioSink;
 
 namespace pel::desktop {
 
-// The format of a PCM WAVE's samples; an invalid format for anything else.
-QAudioFormat WaveAudioFormat(std::span<const uint8_t> wave, std::span<const uint8_t>& samples);
+// The format of the core's samples; an invalid format for an empty sound.
+QAudioFormat SamplesAudioFormat(const TSoundSamples& sound);
 
 class QtSound final : public ISound {
  public:
   QtSound();
   ~QtSound() override;
-  void PlayWaveAsync(std::span<const uint8_t> wave) override;
+  void PlaySamples(const TSoundSamples& sound) override;
   // Plays started on a device so far (for tests; 0 without a device).
   int Plays() const { return plays_; }
 

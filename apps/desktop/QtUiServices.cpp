@@ -71,7 +71,7 @@ int32_t QtUiServices::MessageBox(std::string_view text, std::string_view caption
   return shown.UnansweredResult;
 }
 
-bool QtUiServices::OpenFileDialog(std::string_view filter, std::string& fileName) {
+bool QtUiServices::OpenFileDialog(std::string_view filter, TPickedFile& file) {
   if (Unattended) {
     Refuse(QStringLiteral("the open dialog"));
     return false;
@@ -86,12 +86,12 @@ bool QtUiServices::OpenFileDialog(std::string_view filter, std::string& fileName
   dialog.setNameFilters(filters);
   if (!filters.isEmpty()) dialog.selectNameFilter(filters.front());
   if (!LastFolder.isEmpty()) dialog.setDirectory(LastFolder);
-  if (!fileName.empty()) dialog.selectFile(QFile::decodeName(fileName.c_str()));
+  if (!file.Name.empty()) dialog.selectFile(QFile::decodeName(file.Name.c_str()));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   const QString chosen = dialog.selectedFiles().front();
   LastFolder = QFileInfo(chosen).absolutePath();
-  // The file system's own bytes: the loader opens the file by them.
-  fileName = QFile::encodeName(chosen).toStdString();
+  // The file system's own bytes: the core reads the file by them.
+  file.Name = QFile::encodeName(chosen).toStdString();
   return true;
 }
 

@@ -7,13 +7,9 @@
 #include "platform/Sound.h"
 #include "platform/Timer.h"
 #include "platform/UiServices.h"
-#include "resources/EmbeddedMedia.h"
+#include "resources/WaveSamples.h"
 
 namespace pel {
-
-namespace {
-std::span<const uint8_t> gStoneWave;
-}
 
 ZBadukTable::ZBadukTable() {
   FBoardSize = 19;
@@ -267,12 +263,10 @@ void ZBadukTable::SetClock(std::unique_ptr<ITimer> clock) {
   FClock = std::move(clock);
 }
 
-void ZBadukTable::SetStoneSound(std::span<const uint8_t> wave) { gStoneWave = wave; }
-
 void ZBadukTable::PlayStoneSound() {
-  // The embedded sound is looked up once, on the first stone heard.
-  if (gStoneWave.empty()) gStoneWave = FindResource("WAV_SETSTONE");
-  (FSound ? *FSound : DefaultSound()).PlayWaveAsync(gStoneWave);
+  // Decoded once, on the first stone heard; an empty sound is not worth a call.
+  const TSoundSamples& sound = StoneSoundSamples();
+  if (!sound.Samples.empty()) (FSound ? *FSound : DefaultSound()).PlaySamples(sound);
 }
 
 void ZBadukTable::RedrawStone(const ZBadukStone& stone, bool highlight) {

@@ -249,9 +249,6 @@ class ZBadukTable {
   ITimer& Clock() { return *FClock; }
   // Replaces the clock's tick source (keeps interval, handler and on/off).
   void SetClock(std::unique_ptr<ITimer> clock);
-  // Replaces the placement sound shared by all boards (a WAVE image); the
-  // embedded WAV_SETSTONE is used until then.
-  static void SetStoneSound(std::span<const uint8_t> wave);
 
   // Called by the points.
   void RedrawStone(const ZBadukStone& stone, bool highlight);

@@ -1,11 +1,13 @@
 #include "formats/RecordFile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 
 #include "board/BadukTable.h"
+#include "text/Cp949.h"
 #include "text/GenUtils.h"
 #include "platform/BusyCursor.h"
 #include "platform/Errors.h"
@@ -102,7 +104,7 @@ bool Accept(ZBadukTable& table, TFileRead read, const std::string& fileName) {
     case TFileRead::frCannotOpen: throw CannotOpenFile(fileName);
     case TFileRead::frTooLarge: break;
   }
-  table.UiServices().MessageBox(kMsgTooLarge, {}, mbOK | mbIconError);
+  ShowRecordTooLarge(table.UiServices());
   return false;
 }
 
@@ -110,10 +112,13 @@ void Load(ZBadukTable& table, TSource& source, TRecordLoad& result) {
   result = TRecordLoad{};
   TLoadScope scope(table);
   table.ClearGame(false);
-  const TRecordKind kind = RecordKindOf(source.Name());
-  if (kind == TRecordKind::rkNone) {
-    // An empty caption is the platform's standard caption of the icon.
-    table.UiServices().MessageBox(kMsgUnsupported, {}, mbOK | mbIconWarning);
+  // An empty caption is the platform's standard caption of the icon.
+  auto unsupported = [&] { table.UiServices().MessageBox(kMsgUnsupported, {}, mbOK | mbIconWarning); };
+  // A name with an extension decides before anything is read.
+  const bool named = !RecordExtension(source.Name()).empty();
+  TRecordKind kind = RecordKindOf(source.Name());
+  if (named && kind == TRecordKind::rkNone) {
+    unsupported();
     return;
   }
   std::span<const uint8_t> bytes;
@@ -121,6 +126,12 @@ void Load(ZBadukTable& table, TSource& source, TRecordLoad& result) {
     result.FoundNothing = true;
     return;
   }
+  if (!named) kind = SniffRecordKind(bytes);
+  if (kind == TRecordKind::rkNone) {
+    unsupported();
+    return;
+  }
+  result.Kind = kind;
   bool found = true;
   switch (kind) {
     case TRecordKind::rkBdl:
@@ -179,6 +190,57 @@ TRecordKind RecordKindOf(std::string_view fileName) {
   if (ext == ".BDW") return TRecordKind::rkBdw;
   if (ext == ".EPS") return TRecordKind::rkEps;
   return TRecordKind::rkNone;
+}
+
+namespace {
+
+bool StartsWith(std::span<const uint8_t> bytes, size_t at, std::string_view text) {
+  return bytes.size() >= at + text.size() &&
+         std::equal(text.begin(), text.end(), bytes.begin() + static_cast<ptrdiff_t>(at),
+                    [](char a, uint8_t b) { return static_cast<uint8_t>(a) == b; });
+}
+
+bool IsBlank(uint8_t b) { return b == ' ' || b == '\t' || b == '\r' || b == '\n'; }
+
+size_t SkipBlanks(std::span<const uint8_t> bytes, size_t at) {
+  while (at < bytes.size() && IsBlank(bytes[at])) ++at;
+  return at;
+}
+
+bool IsAsciiLetter(uint8_t b) { return (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z'); }
+
+}  // namespace
+
+TRecordKind SniffRecordKind(std::span<const uint8_t> bytes) {
+  std::string magic;
+  for (size_t i = 0; i < 10 && i < bytes.size() && bytes[i] != 0; ++i) magic.push_back(static_cast<char>(bytes[i]));
+  if (magic == "%%BADUK21" || magic == "%%BADUK10") {
+    // Header, the second version's block, then 361 cells of 4 bytes; a
+    // BDL's move records follow, a diagram has at most its information text.
+    const size_t board = 46 + (magic == "%%BADUK21" ? 233 : 0) + 361 * 4;
+    const size_t rest = SkipBlanks(bytes, board);
+    return rest < bytes.size() && bytes[rest] != '[' ? TRecordKind::rkBdl : TRecordKind::rkBdt;
+  }
+  // PostScript; the one converter whose diagrams are read doubles the "%".
+  if (StartsWith(bytes, 0, "%!PS") || StartsWith(bytes, 0, "%%!PS")) return TRecordKind::rkEps;
+  size_t at = StartsWith(bytes, 0, "\xEF\xBB\xBF") ? 3 : 0;  // a UTF-8 byte order mark
+  at = SkipBlanks(bytes, at);
+  if (at < bytes.size() && bytes[at] == '(') {
+    const size_t node = SkipBlanks(bytes, at + 1);
+    return node < bytes.size() && bytes[node] == ';' ? TRecordKind::rkSgf : TRecordKind::rkNone;
+  }
+  if (at < bytes.size() && bytes[at] == '[') return TRecordKind::rkBdx;
+  // A Data string begins with an entry: a key of letters and digits, "=".
+  if (at < bytes.size() && IsAsciiLetter(bytes[at])) {
+    size_t end = at;
+    while (end < bytes.size() && (IsAsciiLetter(bytes[end]) || (bytes[end] >= '0' && bytes[end] <= '9'))) ++end;
+    if (end < bytes.size() && bytes[end] == '=') return TRecordKind::rkBdw;
+  }
+  return TRecordKind::rkNone;
+}
+
+TRecordKind RecordKindOf(std::string_view fileName, std::span<const uint8_t> bytes) {
+  return RecordExtension(fileName).empty() ? SniffRecordKind(bytes) : RecordKindOf(fileName);
 }
 
 void LoadRecordFile(ZBadukTable& table, const std::string& fileName, TRecordLoad& result) {
@@ -251,6 +313,24 @@ TFileRead ReadFileBytes(const std::string& fileName, std::vector<uint8_t>& bytes
 bool TryReadFileBytes(const std::string& fileName, std::vector<uint8_t>& bytes) {
   return ReadFileBytes(fileName, bytes) == TFileRead::frRead;
 }
+
+std::string CannotOpenReason(const std::string& fileName) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::file_type type = fs::status(fileName, ec).type();
+  if (type == fs::file_type::not_found) return Utf8ToCp949("파일이 없습니다.");
+  if (type == fs::file_type::directory) return Utf8ToCp949("폴더입니다.");
+  if (!ec && type != fs::file_type::regular) return Utf8ToCp949("일반 파일이 아닙니다.");
+  errno = 0;
+  if (std::FILE* in = std::fopen(fileName.c_str(), "rb")) {
+    std::fclose(in);
+  } else if (errno == EACCES || errno == EPERM) {
+    return Utf8ToCp949("읽을 권한이 없습니다.");
+  }
+  return Utf8ToCp949("읽을 수 없습니다.");
+}
+
+void ShowRecordTooLarge(IUiServices& ui) { ui.MessageBox(kMsgTooLarge, {}, mbOK | mbIconError); }
 
 std::string RecordText(std::span<const uint8_t> bytes) {
   std::string text;

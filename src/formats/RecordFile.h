@@ -11,6 +11,7 @@
 
 namespace pel {
 
+class IUiServices;
 class ZBadukTable;
 
 enum class TRecordKind : uint8_t {
@@ -28,6 +29,13 @@ enum class TRecordKind : uint8_t {
 // last folder separator ("/" or "\"); empty otherwise.
 std::string_view RecordExtension(std::string_view fileName);
 TRecordKind RecordKindOf(std::string_view fileName);
+// The kind the content shows, for a file whose name says nothing (standard
+// input, a name without an extension): the BDL family's magic (with move
+// records behind the board: BDL, else a BDT diagram), an SGF game tree, a
+// PostScript header, INI text (BDX) or Data string entries (BDW).
+TRecordKind SniffRecordKind(std::span<const uint8_t> bytes);
+// The extension's kind; the content's when the name has no extension.
+TRecordKind RecordKindOf(std::string_view fileName, std::span<const uint8_t> bytes);
 
 // What a load gives besides the game on the board.
 struct TRecordLoad {
@@ -40,13 +48,17 @@ struct TRecordLoad {
   // already: an information box, the BDL family's "not a record file" error,
   // or the size box.
   bool FoundNothing = false;
+  // The reader the name or, without an extension, the content chose; rkNone
+  // when none took the file (the loader has given its warning).
+  TRecordKind Kind = TRecordKind::rkNone;
 };
 
 // Files above this size are refused before they are read; no record comes near it.
 inline constexpr std::uintmax_t kMaxRecordFileSize = std::uintmax_t{64} << 20;
 
-// Clears the board and reads the file into it. Info is set for SGF and MGT
-// files only. Unknown kinds, bad magic, files above kMaxRecordFileSize and
+// Clears the board and reads the file into it; the Data forms take the
+// file's name and bytes, and the name without an extension lets the bytes
+// choose the reader. Info is set for SGF and MGT files only. Unknown kinds, bad magic, files above kMaxRecordFileSize and
 // files in which nothing was found are reported by message boxes; platform
 // errors (a file of any kind that cannot be opened, or is no regular file; a
 // bad number in a BDX or EPS file) are thrown as FileError / ConversionError,
@@ -70,6 +82,11 @@ TFileRead ReadFileBytes(const std::string& fileName, std::vector<uint8_t>& bytes
                         std::uintmax_t maxSize = kMaxRecordFileSize);
 // The whole file, or false when ReadFileBytes gives anything but frRead.
 bool TryReadFileBytes(const std::string& fileName, std::vector<uint8_t>& bytes);
+// Why a file gave frCannotOpen, for the user (CP949): missing, a folder, no
+// regular file, not permitted, or not readable.
+std::string CannotOpenReason(const std::string& fileName);
+// The box for a record file above kMaxRecordFileSize.
+void ShowRecordTooLarge(IUiServices& ui);
 // The file's text as the SGF and BDW readers see it: up to the first 0 byte,
 // lines (ended by CR, LF or CR LF) joined with CR LF.
 std::string RecordText(std::span<const uint8_t> bytes);

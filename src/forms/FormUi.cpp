@@ -24,8 +24,8 @@ void TFormUiServices::AskStartOrder(ZBadukTable& table) {
   dialog.AskStartOrder(table, Host());
 }
 
-bool TFormUiServices::OpenFileDialog(std::string_view filter, std::string& fileName) {
-  return Host().OpenFileDialog(filter, fileName);
+bool TFormUiServices::OpenFileDialog(std::string_view filter, TPickedFile& file) {
+  return Host().OpenFileDialog(filter, file);
 }
 
 ZBadukTable* TFormUiServices::TempRecordTable() {

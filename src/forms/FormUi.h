@@ -24,7 +24,7 @@ class TFormUiServices final : public IUiServices {
   int32_t MessageBox(std::string_view text, std::string_view caption, uint32_t flags) override;
   bool EditStone(ZBadukStone& stone) override;
   void AskStartOrder(ZBadukTable& table) override;
-  bool OpenFileDialog(std::string_view filter, std::string& fileName) override;
+  bool OpenFileDialog(std::string_view filter, TPickedFile& file) override;
   ZBadukTable* TempRecordTable() override;
   TPoint AskMovePoint(int16_t n) override;
   int32_t ShowModal(TForm& form) override;

@@ -1,10 +1,12 @@
 #include "forms/RecordExport.h"
 
-#include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "board/BadukTable.h"
 #include "text/Cp949.h"
 #include "text/GenUtils.h"
+#include "formats/RecordFile.h"
 #include "forms/TavolinMain.h"
 #include "widgets/Controls.h"
 #include "platform/UiServices.h"
@@ -67,18 +69,32 @@ TExportResult ExportEditor(TFrmTavolinMain& editor, const TExportOptions& option
 TExportResult ExportRecordFile(const std::string& path, const TExportOptions& options) {
   TExportResult result;
   // A missing file is named as missing whatever its name says it holds.
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) {
-    result.Error = Utf8ToCp949("파일을 열 수 없습니다: " + path);
-    return result;
+  std::vector<uint8_t> bytes;
+  switch (ReadFileBytes(path, bytes)) {
+    case TFileRead::frRead: return ExportRecordData(path, bytes, options);
+    case TFileRead::frCannotOpen:
+      result.Error = Utf8ToCp949("파일을 열 수 없습니다: " + path) + "\r\n" + CannotOpenReason(path);
+      break;
+    case TFileRead::frTooLarge: {
+      TQuietUi ui;
+      ShowRecordTooLarge(ui);
+      result.Error = std::move(ui.error);
+      break;
+    }
   }
+  return result;
+}
+
+TExportResult ExportRecordData(const std::string& name, std::span<const uint8_t> bytes,
+                               const TExportOptions& options) {
+  TExportResult result;
   TQuietUi ui;
   // A new editor for every file: nothing of the last file stays behind.
   TFrmTavolinMain editor(&ui);
   ZBadukTable& table = editor.Table();
   if (!options.OptionString.empty()) table.SetOptionString(options.OptionString);
   table.SetSoundEnabled(false);
-  editor.OpenRecordFile(path);
+  editor.OpenRecordData(name, bytes);
   table.SetSoundEnabled(false);
   result.Notes = std::move(ui.notes);
   if (!ui.error.empty()) {

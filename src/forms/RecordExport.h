@@ -4,6 +4,7 @@
 // no window: the step the batch converter takes for each file.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,10 @@ struct TExportResult {
 // means the file could not be read, an information box becomes a note. A
 // file that leaves the board without moves and start position gives no game.
 TExportResult ExportRecordFile(const std::string& path, const TExportOptions& options);
+// The same for a file whose bytes are in hand (standard input): its name's
+// extension, or without one its content, chooses the reader.
+TExportResult ExportRecordData(const std::string& name, std::span<const uint8_t> bytes,
+                               const TExportOptions& options);
 
 // The game an editor holds, as it is now, in the format of the options (their
 // option string is not applied). Always Ok; a note for what the format

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <vector>
 
 #include "board/BadukTable.h"
 #include "text/Cp949.h"
@@ -247,48 +248,60 @@ void TFrmTavolinMain::EditZoomOutExecute() { Table().SetViewRect(0, 0, 0, 0); }
 
 void TFrmTavolinMain::FileOpenExecute() {
   if (!QuerySave()) return;
-  std::string path;
+  TPickedFile file;
   const std::string_view filter = Part<TComponent>("OpenDialog").Desc()->Filter;
-  if (!ui_.OpenFileDialog(Utf8ToCp949(filter), path)) return;
-  OpenRecordFile(path);
+  if (!ui_.OpenFileDialog(Utf8ToCp949(filter), file)) return;
+  if (file.HasBytes) OpenRecordData(file.Name, file.Bytes);
+  else OpenRecordFile(file.Name);
 }
 
 bool TFrmTavolinMain::OpenRecordFile(const std::string& path) {
+  // A name no reader takes is refused by the loader before anything is read.
+  if (!RecordExtension(path).empty() && RecordKindOf(path) == TRecordKind::rkNone) return OpenRecordData(path, {});
+  std::vector<uint8_t> bytes;
+  switch (ReadFileBytes(path, bytes)) {
+    case TFileRead::frRead: break;
+    case TFileRead::frCannotOpen:
+      // The name as the user sees it, and why, in the user's language.
+      ui_.ShowError(Utf8ToCp949("파일을 열 수 없습니다: " + path) + "\r\n" + CannotOpenReason(path));
+      return false;
+    case TFileRead::frTooLarge:
+      ShowRecordTooLarge(ui_);
+      return false;
+  }
+  return OpenRecordData(path, bytes);
+}
+
+bool TFrmTavolinMain::OpenRecordData(const std::string& name, std::span<const uint8_t> bytes) {
   // A file that gives no game leaves the game that was shown, unsaved work
   // included, and its name in the title.
   boardChanged_ = true;
   Checkpoint(TChangeKind::ckGame);
   const TGameState before = tracking_ ? history_.Current() : CaptureState();
-  const bool known = RecordKindOf(path) != TRecordKind::rkNone;
   TRecordLoad loaded;
   {
     TQuietScope quiet(quiet_);
     // File names are the file system's bytes; the caption shows them as text.
-    SetCaption(Utf8ToCp949(path));
+    SetCaption(Utf8ToCp949(name));
     struct TSyncAfter {
       TFrmTavolinMain& form;
       ~TSyncAfter() { form.SyncMoveList(); }
     } sync{*this};
     try {
-      LoadRecordFile(Table(), path, loaded);
-    } catch (const FileError&) {
-      // The name as the user sees it, in the user's language.
-      ui_.ShowError(Utf8ToCp949("파일을 열 수 없습니다: " + path));
-      ApplyState(before);
-      return false;
+      LoadRecordData(Table(), name, bytes, loaded);
     } catch (const std::exception& e) {
       ui_.ShowError(e.what());
       ApplyState(before);
       return false;
     }
     // The loader has said why.
-    if (!known || loaded.FoundNothing) {
+    if (loaded.Kind == TRecordKind::rkNone || loaded.FoundNothing) {
       ApplyState(before);
       return false;
     }
     // Each file opens for editing unless its own information makes it a reader's.
     LeaveReaderMode();
-    LoadedInformation(path, loaded);
+    LoadedInformation(name, bytes, loaded);
   }
   if (tracking_) {
     boardChanged_ = true;
@@ -299,11 +312,15 @@ bool TFrmTavolinMain::OpenRecordFile(const std::string& path) {
   return true;
 }
 
-void TFrmTavolinMain::LoadedInformation(const std::string& path, const TRecordLoad& loaded) {
+void TFrmTavolinMain::LoadedInformation(const std::string& name, std::span<const uint8_t> bytes,
+                                        const TRecordLoad& loaded) {
   if (!loaded.Info.empty()) {
     SetInfoString(loaded.Info);
   } else {
-    iniInfo_->SetIniFileName(path);
+    // The section is read from the bytes in hand, not from the file again.
+    iniInfo_->SetIniFileName(name);
+    const ZIniData::TextReads reads(*iniInfo_,
+                                    std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     iniInfo_->LoadIniControls();
     ZIniEdit& black = *infoFields_[fBlack];
     ZIniEdit& white = *infoFields_[fWhite];

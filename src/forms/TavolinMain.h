@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,10 @@ class TFrmTavolinMain : public TDescribedForm {
   // The file-open flow; path is the file system's name (UTF-8 here). False
   // when the file could not be read or held no game; the user has been told.
   bool OpenRecordFile(const std::string& path);
+  // The same for a file whose bytes are in hand (a page's picked file,
+  // standard input): its name's extension, or without one its bytes, choose
+  // the reader, and the game information comes from the same bytes.
+  bool OpenRecordData(const std::string& name, std::span<const uint8_t> bytes);
 
   std::string GetInfoString() const;
   void SetInfoString(std::string_view text);
@@ -154,7 +159,7 @@ class TFrmTavolinMain : public TDescribedForm {
   void Wire();
   void WireChanges();
   // The information and commentary of a file just loaded.
-  void LoadedInformation(const std::string& path, const TRecordLoad& loaded);
+  void LoadedInformation(const std::string& name, std::span<const uint8_t> bytes, const TRecordLoad& loaded);
   TGameState CaptureState();
   void ApplyState(const TGameState& state);
   // Takes the current state into the history when it changed.

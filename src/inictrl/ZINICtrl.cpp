@@ -1,6 +1,7 @@
 #include "inictrl/ZINICtrl.h"
 
 #include <cstdlib>
+#include <utility>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -90,13 +91,20 @@ ZIniData::CachedReads::CachedReads(const ZIniData& data) : data_(data) {
   std::string path = data_.ResolveIniFileName();
   std::string text;
   ReadProfileFile(path, text);
-  data_.cache_ = std::make_unique<Cache>(Cache{std::move(path), data_.writes_, ProfileText(text)});
+  data_.cache_ = std::make_unique<Cache>(Cache{std::move(path), data_.writes_, ProfileText(text), false});
   owns_ = true;
 }
 
 ZIniData::CachedReads::~CachedReads() {
   if (owns_) data_.cache_.reset();
 }
+
+ZIniData::TextReads::TextReads(const ZIniData& data, std::string_view text)
+    : data_(data), saved_(std::move(data.cache_)) {
+  data_.cache_ = std::make_unique<Cache>(Cache{data_.ResolveIniFileName(), data_.writes_, ProfileText(text), true});
+}
+
+ZIniData::TextReads::~TextReads() { data_.cache_ = std::move(saved_); }
 
 void ZIniData::Walk(bool save) {
   TComponent* owner = Owner();
@@ -109,7 +117,8 @@ void ZIniData::Walk(bool save) {
 }
 
 void ZIniData::LoadIniControls() {
-  if (!ProfileFileExists(ResolveIniFileName()) || Designing()) return;
+  if (Designing()) return;
+  if (!(cache_ && cache_->fromText) && !ProfileFileExists(ResolveIniFileName())) return;
   CachedReads reads(*this);
   Walk(false);
 }

@@ -21,6 +21,8 @@ inline constexpr size_t kIniKeyMax = 127;
 inline constexpr int32_t kIniMaxItems = 100000;
 
 class ZIniData : public TComponent {
+  struct Cache;
+
  public:
   ZIniData() = default;
   ~ZIniData() override;
@@ -78,6 +80,21 @@ class ZIniData : public TComponent {
     bool owns_ = false;
   };
 
+  // While one lives, reads take their values from this text instead of the
+  // file (a record whose bytes are already in hand), and LoadIniControls
+  // loads from it whether or not a file of that name exists.
+  class TextReads {
+   public:
+    TextReads(const ZIniData& data, std::string_view text);
+    ~TextReads();
+    TextReads(const TextReads&) = delete;
+    TextReads& operator=(const TextReads&) = delete;
+
+   private:
+    const ZIniData& data_;
+    std::unique_ptr<Cache> saved_;
+  };
+
  protected:
   void Loaded() override;
 
@@ -92,6 +109,7 @@ class ZIniData : public TComponent {
     std::string path;
     uint64_t generation;
     ProfileText text;
+    bool fromText = false;
   };
   mutable std::unique_ptr<Cache> cache_;
   uint64_t writes_ = 0;

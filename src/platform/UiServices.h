@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Rect.h"
 
@@ -30,6 +31,14 @@ enum TMsgFlags : uint32_t {
 };
 enum TMsgResult : int32_t { idNone = 0, idOK = 1, idCancel = 2, idYes = 6, idNo = 7 };
 
+// A file the user picked: its name, and its bytes when the host has them in
+// hand (a page's file picker); without them the core reads the named file.
+struct TPickedFile {
+  std::string Name;
+  bool HasBytes = false;
+  std::vector<uint8_t> Bytes;
+};
+
 class IUiServices {
  public:
   virtual ~IUiServices() = default;
@@ -46,8 +55,8 @@ class IUiServices {
   // The start-order dialog; changes the board's start colour and number on OK.
   virtual void AskStartOrder(ZBadukTable& table) { (void)table; }
   // File-open dialog with a filter; false when cancelled.
-  virtual bool OpenFileDialog(std::string_view filter, std::string& fileName) {
-    (void)filter, (void)fileName;
+  virtual bool OpenFileDialog(std::string_view filter, TPickedFile& file) {
+    (void)filter, (void)file;
     return false;
   }
   // The board of the temporary record window, filled with the moves found so

@@ -62,6 +62,5 @@ void ReloadSharedPictures() {
   ++gPicturesVersion;
 }
 
-std::span<const uint8_t> StonePlacementSound() { return FindResource("WAV_SETSTONE"); }
 
 }  // namespace pel

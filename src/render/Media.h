@@ -1,5 +1,5 @@
 #pragma once
-// The pictures and the sound every board shares, made from the media the core
+// The pictures every board shares, made from the media the core
 // carries (resources/EmbeddedMedia.h).
 
 #include <cstdint>
@@ -46,8 +46,5 @@ void LoadSharedPictures(SharedPictures& pictures);
 bool LoadJpegResource(Bitmap& bitmap, std::string_view name);
 // Decodes the named bitmap resource.
 bool LoadBmpResource(Bitmap& bitmap, std::string_view name);
-
-// The WAVE file played when a stone is put down.
-std::span<const uint8_t> StonePlacementSound();
 
 }  // namespace pel

@@ -1,4 +1,4 @@
-// The platform adapters of the desktop: Qt timers, the WAVE format for Qt
+// The platform adapters of the desktop: Qt timers, the samples' format for Qt
 // Multimedia and the silent sound without a device, the open dialog's
 // filter, and key chords.
 
@@ -14,44 +14,10 @@
 #include "text/Cp949.h"
 #include "forms/TavolinMain.h"
 #include "platform/Timer.h"
-#include "render/Media.h"
+#include "resources/WaveSamples.h"
 
 using namespace pel;
 using namespace pel::desktop;
-
-namespace {
-
-// A RIFF WAVE of `samples` bytes of silence.
-QByteArray Wave(uint16_t formatTag, uint16_t channels, uint32_t rate, uint16_t bits, uint32_t samples) {
-  QByteArray w;
-  auto u32 = [&](uint32_t v) {
-    for (int i = 0; i < 4; ++i) w.append(static_cast<char>((v >> (8 * i)) & 0xFF));
-  };
-  auto u16 = [&](uint16_t v) {
-    w.append(static_cast<char>(v & 0xFF));
-    w.append(static_cast<char>(v >> 8));
-  };
-  w.append("RIFF");
-  u32(36 + samples);
-  w.append("WAVEfmt ");
-  u32(16);
-  u16(formatTag);
-  u16(channels);
-  u32(rate);
-  u32(rate * channels * bits / 8);
-  u16(static_cast<uint16_t>(channels * bits / 8));
-  u16(bits);
-  w.append("data");
-  u32(samples);
-  w.append(QByteArray(static_cast<qsizetype>(samples), bits == 8 ? '\x80' : '\0'));
-  return w;
-}
-
-std::span<const uint8_t> Bytes(const QByteArray& a) {
-  return {reinterpret_cast<const uint8_t*>(a.constData()), static_cast<size_t>(a.size())};
-}
-
-}  // namespace
 
 class TestAdapters : public QObject {
   Q_OBJECT
@@ -98,48 +64,26 @@ class TestAdapters : public QObject {
     SetTimerFactory({});
   }
 
-  void waveFormats_data() {
-    QTest::addColumn<QByteArray>("wave");
-    QTest::addColumn<bool>("valid");
-    QTest::addColumn<int>("bits");
-    QTest::addColumn<int>("channels");
-    QTest::addColumn<int>("rate");
-    QTest::newRow("8-bit mono") << Wave(1, 1, 11025, 8, 100) << true << 8 << 1 << 11025;
-    QTest::newRow("16-bit stereo") << Wave(1, 2, 44100, 16, 400) << true << 16 << 2 << 44100;
-    QTest::newRow("not PCM") << Wave(3, 1, 44100, 32, 400) << false << 0 << 0 << 0;
-    QTest::newRow("24-bit") << Wave(1, 1, 44100, 24, 300) << false << 0 << 0 << 0;
-    QTest::newRow("no channels") << Wave(1, 0, 44100, 16, 300) << false << 0 << 0 << 0;
-    QTest::newRow("cut short") << Wave(1, 1, 11025, 8, 100).left(60) << false << 0 << 0 << 0;
-    QTest::newRow("not a wave") << QByteArray("RIFX0000") << false << 0 << 0 << 0;
-  }
-
-  void waveFormats() {
-    QFETCH(QByteArray, wave);
-    QFETCH(bool, valid);
-    std::span<const uint8_t> samples;
-    const QAudioFormat format = WaveAudioFormat(Bytes(wave), samples);
-    QCOMPARE(format.isValid(), valid);
-    if (!valid) {
-      QVERIFY(samples.empty());
-      return;
-    }
-    QFETCH(int, bits);
-    QFETCH(int, channels);
-    QFETCH(int, rate);
-    QCOMPARE(format.bytesPerSample() * 8, bits);
-    QCOMPARE(format.channelCount(), channels);
-    QCOMPARE(format.sampleRate(), rate);
-    QCOMPARE(static_cast<qsizetype>(samples.size()), wave.size() - 44);
+  void samplesFormat() {
+    TSoundSamples stereo;
+    stereo.Channels = 2;
+    stereo.Rate = 44100;
+    stereo.Samples = {1, 2, 3, 4};
+    const QAudioFormat format = SamplesAudioFormat(stereo);
+    QVERIFY(format.isValid());
+    QCOMPARE(format.sampleFormat(), QAudioFormat::Int16);
+    QCOMPARE(format.channelCount(), 2);
+    QCOMPARE(format.sampleRate(), 44100);
+    QVERIFY(!SamplesAudioFormat(TSoundSamples{}).isValid());
   }
 
   void placementSoundIsPlayableAndSilentWithoutADevice() {
-    std::span<const uint8_t> samples;
-    QVERIFY(WaveAudioFormat(StonePlacementSound(), samples).isValid());
+    const TSoundSamples& stone = StoneSoundSamples();
+    QCOMPARE(SamplesAudioFormat(stone).sampleRate(), 11025);
     QtSound sound;
-    const QByteArray broken("RIFF");
-    sound.PlayWaveAsync(StonePlacementSound());
-    sound.PlayWaveAsync(Bytes(broken));
-    sound.PlayWaveAsync(StonePlacementSound());
+    sound.PlaySamples(stone);
+    sound.PlaySamples(TSoundSamples{});
+    sound.PlaySamples(stone);
     QCOMPARE(sound.Plays(), QMediaDevices::defaultAudioOutput().isNull() ? 0 : 2);
   }
 

@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QDir>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -114,6 +115,27 @@ class TestUnsaved : public QObject {
     QVERIFY(test::ModalAnswered());
     QCOMPARE(Table().OrderNum(), moves);
     QCOMPARE(window_->windowTitle(), title);
+  }
+
+  void aFileThatCannotBeOpenedSaysWhy() {
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("folder.sgf"));
+    const QList<QPair<QString, QString>> cases = {
+        {dir.filePath("missing.sgf"), "파일이 없습니다."},
+        {dir.filePath("folder.sgf"), "폴더입니다."},
+    };
+    for (const auto& [path, why] : cases) {
+      auto said = std::make_shared<QString>();
+      test::AnswerNextModal([said](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        *said = box->text();
+        box->accept();
+      });
+      QVERIFY(!window_->OpenFile(path));
+      QVERIFY(test::ModalAnswered());
+      QCOMPARE(*said, "파일을 열 수 없습니다: " + path + "\r\n" + why);
+    }
   }
 
   void saveWritesTheSameFileAndClearsTheMark() {

@@ -36,7 +36,9 @@ int32_t pel_js_take_file(uint8_t* bytes, char* name, int32_t nameCapacity);
 // An ITavolinEvents event of a control; key points at OnKeyPress's key, else null.
 void pel_js_event(int32_t control, int32_t dispId, int32_t* key);
 
-void pel_js_sound(const uint8_t* wave, int32_t len);
+// Signed 16-bit samples, `channels` to a frame; the same sound always comes
+// at the same address.
+void pel_js_sound(const int16_t* samples, int32_t frames, int32_t channels, int32_t rate);
 
 // Text of another charset (label as the page's TextDecoder takes it) as
 // UTF-8 into out when it fits `capacity`: returns the bytes it takes, or -1

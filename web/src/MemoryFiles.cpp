@@ -1,5 +1,5 @@
-// The page's files, kept in the module's own memory: the record the user
-// picked and the editor's settings file. The C library's file calls end
+// The page's files, kept in the module's own memory: the editor's settings
+// file (a picked record goes to the core as bytes). The C library's file calls end
 // here instead of in emscripten's JavaScript file system, whose script
 // would be most of the loader's download; a page has no other files.
 

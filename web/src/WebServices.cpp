@@ -1,6 +1,5 @@
 #include "WebServices.h"
 
-#include <cstdio>
 #include <unordered_map>
 
 #include "FormView.h"
@@ -62,8 +61,9 @@ void FireWebTimer(int32_t id) {
   if (auto it = gTimers.find(id); it != gTimers.end()) it->second->Fire();
 }
 
-void WebSound::PlayWaveAsync(std::span<const uint8_t> wave) {
-  pel_js_sound(wave.data(), static_cast<int32_t>(wave.size()));
+void WebSound::PlaySamples(const TSoundSamples& sound) {
+  pel_js_sound(sound.Samples.data(), static_cast<int32_t>(sound.Frames()), sound.Channels,
+               static_cast<int32_t>(sound.Rate));
 }
 
 int32_t WebUi::MessageBox(std::string_view text, std::string_view caption, uint32_t flags) {
@@ -79,29 +79,19 @@ int32_t WebUi::MessageBox(std::string_view text, std::string_view caption, uint3
   return pel_js_message_box_wait(j.Text().data(), static_cast<int32_t>(j.Text().size()));
 }
 
-bool WebUi::OpenFileDialog(std::string_view filter, std::string& fileName) {
+bool WebUi::OpenFileDialog(std::string_view filter, TPickedFile& file) {
   const std::string f = Cp949ToUtf8(filter);
   FlushModels();
   if (!pel_js_can_wait()) return false;
   const int32_t size = pel_js_open_file_wait(f.data(), static_cast<int32_t>(f.size()));
   if (size < 0) return false;
-  std::vector<uint8_t> bytes(static_cast<size_t>(size));
+  // The picked file's name and bytes go to the core as they are: a page has
+  // no file system to put them in.
+  file.Bytes.assign(static_cast<size_t>(size), 0);
   char name[256] = {};
-  pel_js_take_file(bytes.data(), name, static_cast<int32_t>(sizeof name));
-  // The picked file lives in the page's memory file system under its own
-  // name, so the editor's caption and messages show that name; only one is kept.
-  std::string base = name;
-  if (base.empty() || base == "." || base == ".." || base.find('/') != std::string::npos) base = "record";
-  if (!pickedFile_.empty() && pickedFile_ != base) std::remove(pickedFile_.c_str());
-  if (FILE* out = std::fopen(base.c_str(), "wb")) {
-    const size_t written = bytes.empty() ? 0 : std::fwrite(bytes.data(), 1, bytes.size(), out);
-    std::fclose(out);
-    if (written != bytes.size()) return false;
-  } else {
-    return false;
-  }
-  pickedFile_ = base;
-  fileName = base;
+  pel_js_take_file(file.Bytes.data(), name, static_cast<int32_t>(sizeof name));
+  file.Name = name;
+  file.HasBytes = true;
   return true;
 }
 

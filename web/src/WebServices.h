@@ -17,7 +17,7 @@ class FormView;
 class WebUi final : public IUiServices {
  public:
   int32_t MessageBox(std::string_view text, std::string_view caption, uint32_t flags) override;
-  bool OpenFileDialog(std::string_view filter, std::string& fileName) override;
+  bool OpenFileDialog(std::string_view filter, TPickedFile& file) override;
   int32_t ShowModal(TForm& form) override;
   void ShowForm(std::unique_ptr<TForm> form) override;
 
@@ -32,12 +32,11 @@ class WebUi final : public IUiServices {
     bool closed = false;
   };
   std::vector<std::unique_ptr<Window>> windows_;
-  std::string pickedFile_;
 };
 
 class WebSound final : public ISound {
  public:
-  void PlayWaveAsync(std::span<const uint8_t> wave) override;
+  void PlaySamples(const TSoundSamples& sound) override;
 };
 
 // Installs the page's timers as the core's timer factory.

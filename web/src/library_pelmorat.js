@@ -43,7 +43,7 @@ mergeInto(LibraryManager.library, {
 #endif
   pel_js_take_file: function (bytes, name, capacity) { return Module['host']['takeFile'](bytes, name, capacity); },
   pel_js_event: function (control, dispId, key) { Module['host']['event'](control, dispId, key); },
-  pel_js_sound: function (wave, len) { Module['host']['sound'](wave, len); },
+  pel_js_sound: function (samples, frames, channels, rate) { Module['host']['sound'](samples, frames, channels, rate); },
   // Other charsets (an SGF file's CA) through the browser's own decoder: the
   // text as UTF-8 into out when it fits, and the bytes it takes; -1 for a
   // label the browser does not know.

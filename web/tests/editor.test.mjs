@@ -2,6 +2,7 @@
 // as in-page modal dialogs, the replay window, the file picker.
 import assert from 'node:assert/strict';
 import { after, before, beforeEach, describe, it } from 'node:test';
+import fs from 'node:fs';
 import path from 'node:path';
 import { ROOT, board, launch, opened, pageHtml, part, pointAt, startServer } from './harness.mjs';
 
@@ -179,6 +180,40 @@ for (const waiting of ['jspi', 'asyncify']) describe(`the editor in a page (ques
     await page.waitForFunction(() => document.querySelectorAll('.pel-window').length === 1);
   });
 
+  it('plays the samples the core decoded: one buffer made once, started for every stone', async () => {
+    const listening = await browser.context.newPage();
+    if (waiting === 'asyncify') await listening.addInitScript(() => { delete WebAssembly.Suspending; });
+    await listening.addInitScript(() => {
+      window.heard = { buffers: [], starts: 0 };
+      window.AudioContext = class {
+        constructor() { this.state = 'running'; this.destination = {}; }
+        resume() {}
+        createBuffer(channels, frames, rate) {
+          const data = Array.from({ length: channels }, () => new Float32Array(frames));
+          window.heard.buffers.push({ channels, frames, rate, data });
+          return { getChannelData: (c) => data[c] };
+        }
+        createBufferSource() { return { connect() {}, stop() {}, start() { window.heard.starts++; } }; }
+      };
+    });
+    await listening.goto(server.page(`sound${Date.now()}`, pageHtml(EMPTY)));
+    await opened(listening);
+    for (const [x, y] of [[4, 4], [16, 16]]) {
+      const p = await pointAt(listening, x, y);
+      await listening.mouse.click(p.x, p.y);
+    }
+    await listening.waitForFunction(() => window.heard.starts === 2);
+    const heard = await listening.evaluate(() => window.heard.buffers.map((b) =>
+      ({ channels: b.channels, frames: b.frames, rate: b.rate, first: Array.from(b.data[0].slice(0, 300)) })));
+    // The stone's WAVE: 8-bit mono, its samples around 128.
+    const wave = fs.readFileSync(path.join(ROOT, 'src/resources/media/WAV_SETSTONE.wav'));
+    const data = wave.indexOf('data') + 8;
+    assert.equal(heard.length, 1);
+    assert.deepEqual([heard[0].channels, heard[0].frames, heard[0].rate], [1, 1710, 11025]);
+    assert.deepEqual(heard[0].first, Array.from(wave.subarray(data, data + 300), (b) => (b - 128) / 128));
+    await listening.close();
+  });
+
   it('opens a record file from the browser\'s file picker', async () => {
     for (const [file, check] of [
       ['hanbit.sgf', async () => assert.equal((await board(page)).inputMode, 2)],
@@ -190,6 +225,12 @@ for (const waiting of ['jspi', 'asyncify']) describe(`the editor in a page (ques
       await page.waitForFunction(() => window.PelmoratWeb.boardInfo()[0].orderNum > 0);
       await check();
     }
+    // A name without an extension: the core reads the bytes by what they hold.
+    const named = page.waitForEvent('filechooser');
+    await part(page, 'BtnFileOpen').click();
+    await (await named).setFiles({ name: 'kifu', mimeType: 'application/octet-stream',
+      buffer: Buffer.from('(;SZ[19];B[pd];W[dd];B[pp])') });
+    await page.waitForFunction(() => window.PelmoratWeb.boardInfo()[0].orderNum === 3);
     // Cancelling leaves the game alone and the control usable.
     const chooser = page.waitForEvent('filechooser');
     await part(page, 'BtnFileOpen').click();

@@ -1,6 +1,8 @@
-#include "render/WaveHeader.h"
+#include "resources/WaveSamples.h"
 
 #include <cstring>
+
+#include "resources/EmbeddedMedia.h"
 
 namespace pel {
 
@@ -41,6 +43,37 @@ bool ParseWave(std::span<const uint8_t> file, WaveInfo& info) {
     if (pos > file.size()) return false;
   }
   return false;
+}
+
+bool DecodeWaveSamples(std::span<const uint8_t> file, TSoundSamples& sound) {
+  sound = TSoundSamples();
+  WaveInfo info;
+  if (!ParseWave(file, info) || info.FormatTag != 1 || info.Channels == 0 || info.SamplesPerSec == 0) return false;
+  const uint16_t bits = info.BitsPerSample;
+  if (bits != 8 && bits != 16 && bits != 24 && bits != 32) return false;
+  const size_t width = bits / 8;
+  const size_t frames = info.Samples.size() / (width * info.Channels);
+  if (frames == 0) return false;
+  sound.Channels = info.Channels;
+  sound.Rate = info.SamplesPerSec;
+  sound.Samples.resize(frames * info.Channels);
+  const uint8_t* at = info.Samples.data();
+  for (int16_t& sample : sound.Samples) {
+    // Little-endian; the last two bytes of a sample are its top 16 bits.
+    sample = width == 1 ? static_cast<int16_t>((at[0] - 128) * 256)
+                        : static_cast<int16_t>(static_cast<uint16_t>(at[width - 2] | at[width - 1] << 8));
+    at += width;
+  }
+  return true;
+}
+
+const TSoundSamples& StoneSoundSamples() {
+  static const TSoundSamples sound = [] {
+    TSoundSamples s;
+    DecodeWaveSamples(FindResource("WAV_SETSTONE"), s);
+    return s;
+  }();
+  return sound;
 }
 
 }  // namespace pel
