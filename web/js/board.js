@@ -1,7 +1,9 @@
 // The board's canvas: the core's pixels on it at the canvas's own ratio,
 // its paints, its cursor, and the pointer and touch input on it.
 
-import { crCross, crDefault, crHandPoint } from 'pelmorat:constants';
+import {
+  crCross, crDefault, crHandPoint, peMove, pePress, peRelease, sePaint, teLongPress, teSwipe,
+} from 'pelmorat:constants';
 import { call, inCall, question } from './calls.js';
 import { shiftOf } from './keys.js';
 import { M } from './memory.js';
@@ -72,7 +74,7 @@ export function invalidate(h) {
     if (!stats.firstPaint) stats.firstPaint = performance.now();
     // The editor's board is what the surface paints: OnPaint for the page.
     const p = parts[h], control = p && controls[p.view.parentForm];
-    if (control) call(M._pel_surface, control.h, 5, 0);
+    if (control) call(M._pel_surface, control.h, sePaint, 0);
   });
 }
 
@@ -127,7 +129,7 @@ export function wireBoard(p, canvas) {
     touch.timer = setTimeout(() => {
       if (!touch || touch.moved || question) return;
       touch.long = true;
-      call(M._pel_touch, p.h, 0, start[0], start[1]);
+      call(M._pel_touch, p.h, teLongPress, start[0], start[1]);
     }, LONG_PRESS_MS);
   }
   function touchMove(ev) {
@@ -139,11 +141,11 @@ export function wireBoard(p, canvas) {
       clearTimeout(touch.timer);
       touch.drag = p.shape === crCross;
       touch.swipe = !touch.drag && Math.abs(dx) > Math.abs(dy);
-      if (touch.drag) call(M._pel_mouse, p.h, 0, 0, touch.at[0], touch.at[1], 0);
+      if (touch.drag) call(M._pel_mouse, p.h, pePress, 0, touch.at[0], touch.at[1], 0);
     }
     if (touch.drag) {
       const xy = at(ev);
-      call(M._pel_mouse, p.h, 2, 0, xy[0], xy[1], 0);
+      call(M._pel_mouse, p.h, peMove, 0, xy[0], xy[1], 0);
     }
   }
   function touchUp(ev) {
@@ -153,13 +155,15 @@ export function wireBoard(p, canvas) {
     if (t.long || question) return;
     if (t.drag) {
       const xy = at(ev);
-      call(M._pel_mouse, p.h, 1, 0, xy[0], xy[1], 0);
+      call(M._pel_mouse, p.h, peRelease, 0, xy[0], xy[1], 0);
     } else if (t.swipe) {
       // The finger pulls the game along: to the left is the next move.
-      if (Math.abs(dx) >= SWIPE_MIN && Math.abs(dx) > Math.abs(dy) * 1.5) call(M._pel_touch, p.h, 1, dx < 0 ? 1 : -1, 0);
+      if (Math.abs(dx) >= SWIPE_MIN && Math.abs(dx) > Math.abs(dy) * 1.5) {
+        call(M._pel_touch, p.h, teSwipe, dx < 0 ? 1 : -1, 0);
+      }
     } else if (!t.moved) {
-      call(M._pel_mouse, p.h, 0, 0, t.at[0], t.at[1], 0);
-      call(M._pel_mouse, p.h, 1, 0, t.at[0], t.at[1], 0);
+      call(M._pel_mouse, p.h, pePress, 0, t.at[0], t.at[1], 0);
+      call(M._pel_mouse, p.h, peRelease, 0, t.at[0], t.at[1], 0);
     }
   }
   canvas.addEventListener('pointerdown', (ev) => {
@@ -169,19 +173,19 @@ export function wireBoard(p, canvas) {
     if (ev.pointerType === 'touch') { touchDown(ev); return; }
     try { canvas.setPointerCapture(ev.pointerId); } catch (e) { /* no capture */ }
     const xy = at(ev);
-    call(M._pel_mouse, p.h, 0, button(ev), xy[0], xy[1], shiftOf(ev));
+    call(M._pel_mouse, p.h, pePress, button(ev), xy[0], xy[1], shiftOf(ev));
   });
   canvas.addEventListener('pointerup', (ev) => {
     if (ev.pointerType === 'touch') { touchUp(ev); return; }
     if (question) return;
     const xy = at(ev);
-    call(M._pel_mouse, p.h, 1, button(ev), xy[0], xy[1], shiftOf(ev));
+    call(M._pel_mouse, p.h, peRelease, button(ev), xy[0], xy[1], shiftOf(ev));
   });
   canvas.addEventListener('pointermove', (ev) => {
     if (ev.pointerType === 'touch') { touchMove(ev); return; }
     if (question) return;
     const xy = at(ev);
-    call(M._pel_mouse, p.h, 2, 0, xy[0], xy[1], shiftOf(ev));
+    call(M._pel_mouse, p.h, peMove, 0, xy[0], xy[1], shiftOf(ev));
   });
   canvas.addEventListener('pointercancel', (ev) => { if (touch && ev.pointerId === touch.id) endTouch(); });
   canvas.addEventListener('contextmenu', (ev) => { ev.preventDefault(); });

@@ -2,7 +2,10 @@
 // with its id, size and params, answering to the interface's members by
 // name and raising its events on the element.
 
-import { CLSID, DEFAULT_HEIGHT, DEFAULT_WIDTH, maGet, maPut, maPutRef, mtFontDisp } from 'pelmorat:constants';
+import {
+  CLSID, DEFAULT_HEIGHT, DEFAULT_WIDTH, maGet, maPut, maPutRef, mtFontDisp, seActivate, seClick, seDblClick, seDeactivate,
+  seKeyPress, vkBool, vkFont, vkInt32, vkText,
+} from 'pelmorat:constants';
 import { call, question } from './calls.js';
 import { el, paramsOf } from './dom.js';
 import { loadExtra } from './extra.js';
@@ -61,9 +64,9 @@ class Control {
     const hr = call(M._pel_invoke, this.h, member.id, 0, 0, 0, 0, 0);
     const r = M._pel_result() >> 2, type = M.HEAP32[r], value = M.HEAP32[r + 1], str = resultText();
     if (hr < 0) throw hresultError(hr, str);
-    if (type === 1) return value !== 0;
-    if (type === 4) return str;
-    if (type === 5) {
+    if (type === vkBool) return value !== 0;
+    if (type === vkText) return str;
+    if (type === vkFont) {
       const f = JSON.parse(str);
       return { Name: f.Name, Size: f.SizeCy / 10000, Bold: f.Bold, Italic: f.Italic, Underline: f.Underline,
         Strikethrough: f.Strikethrough, Charset: f.Charset };
@@ -79,11 +82,11 @@ class Control {
       hr = withUtf16(String(f.Name || ''), (p, n) => call(M._pel_put_font, h, p, n, +f.Size || 0, f.Bold ? 1 : 0,
         f.Italic ? 1 : 0, f.Underline ? 1 : 0, f.Strikethrough ? 1 : 0, f.Charset | 0));
     } else if (typeof value === 'boolean') {
-      hr = call(M._pel_invoke, h, member.id, 1, 1, value ? 1 : 0, 0, 0);
+      hr = call(M._pel_invoke, h, member.id, 1, vkBool, value ? 1 : 0, 0, 0);
     } else if (typeof value === 'number') {
-      hr = call(M._pel_invoke, h, member.id, 1, 3, value | 0, 0, 0);
+      hr = call(M._pel_invoke, h, member.id, 1, vkInt32, value | 0, 0, 0);
     } else {
-      hr = withUtf16(value == null ? '' : String(value), (p, n) => call(M._pel_invoke, h, member.id, 1, 4, 0, p, n));
+      hr = withUtf16(value == null ? '' : String(value), (p, n) => call(M._pel_invoke, h, member.id, 1, vkText, 0, p, n));
     }
     if (hr < 0) throw hresultError(hr, resultText());
   }
@@ -248,15 +251,15 @@ function wireSurface(control) {
     controlKey(control, ev);
   });
   root.addEventListener('focusin', () => {
-    if (!active) { active = true; call(M._pel_surface, h, 0, 0); }
+    if (!active) { active = true; call(M._pel_surface, h, seActivate, 0); }
   });
   root.addEventListener('focusout', (ev) => {
-    if (active && !root.contains(ev.relatedTarget)) { active = false; call(M._pel_surface, h, 1, 0); }
+    if (active && !root.contains(ev.relatedTarget)) { active = false; call(M._pel_surface, h, seDeactivate, 0); }
   });
-  root.addEventListener('click', () => { if (!question) call(M._pel_surface, h, 2, 0); });
-  root.addEventListener('dblclick', () => { if (!question) call(M._pel_surface, h, 3, 0); });
+  root.addEventListener('click', () => { if (!question) call(M._pel_surface, h, seClick, 0); });
+  root.addEventListener('dblclick', () => { if (!question) call(M._pel_surface, h, seDblClick, 0); });
   root.addEventListener('keypress', (ev) => {
-    if (ev.key.length === 1 && ev.key.charCodeAt(0) < 0x10000) call(M._pel_surface, h, 4, ev.key.charCodeAt(0));
+    if (ev.key.length === 1 && ev.key.charCodeAt(0) < 0x10000) call(M._pel_surface, h, seKeyPress, ev.key.charCodeAt(0));
   });
 }
 

@@ -5,6 +5,7 @@
 
 import PelmoratCore from 'pelmorat:core';
 import BLANK_JPEG from 'pelmorat:blank';
+import { kCp949LeadFirst, kCp949LeadLast, kCp949Pairs, kCp949TrailFirst, kCp949TrailLast } from 'pelmorat:constants';
 import { hosted, setTwins } from './calls.js';
 import { makePlaceholders, placeholders, setPrimary, table } from './extra.js';
 import { base, base64Bytes, loadScript } from './fetch.js';
@@ -106,10 +107,10 @@ function makeTwins() {
 // core reads its table of double-byte characters out of the text (given as
 // UTF-8: the page's loops are slow before the engine has warmed to them).
 function codePageText() {
-  const bytes = new Uint8Array(126 * 190 * 2);
+  const bytes = new Uint8Array(kCp949Pairs * 2);
   let k = 0;
-  for (let lead = 0x81; lead <= 0xFE; lead++) {
-    for (let trail = 0x41; trail <= 0xFE; trail++) {
+  for (let lead = kCp949LeadFirst; lead <= kCp949LeadLast; lead++) {
+    for (let trail = kCp949TrailFirst; trail <= kCp949TrailLast; trail++) {
       bytes[k++] = lead;
       bytes[k++] = trail;
     }

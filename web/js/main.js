@@ -2,7 +2,7 @@
 // functions through library_pelmorat.js) and window.PelmoratWeb for the
 // page. A second copy of the script on a page does nothing.
 
-import { VERSION } from 'pelmorat:constants';
+import { VERSION, kCp949Pairs } from 'pelmorat:constants';
 import { cursor, invalidate, pixels } from './board.js';
 import { call, canWait, wait, whenIdle } from './calls.js';
 import { modal } from './dialogs.js';
@@ -59,7 +59,7 @@ const api = {
   // The code page table as the page filled it.
   codePageTable() {
     const at = M._pel_cp949_table() >> 1;
-    return Array.prototype.slice.call(M.HEAPU16.subarray(at, at + 126 * 190));
+    return Array.prototype.slice.call(M.HEAPU16.subarray(at, at + kCp949Pairs));
   },
   boardInfo(element) {
     const out = [];

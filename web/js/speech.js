@@ -1,7 +1,7 @@
 // Words for screen readers: a live region says each move shown, and a
 // hidden button (and the key P) lists the stones. The words come from the core.
 
-import { roleEmbedded } from 'pelmorat:constants';
+import { bwMove, bwPosition, roleEmbedded } from 'pelmorat:constants';
 import { el, text } from './dom.js';
 import { M, cString } from './memory.js';
 import { controls, forms, parts } from './registry.js';
@@ -30,11 +30,11 @@ export function speech(control) {
 
 // The move a page opens on is no news: taken as said once the control is restored.
 export function openingWords(control) {
-  control.words = words(control, 0);
+  control.words = words(control, bwMove);
   labelBoard(control);
 }
 
-// what: 0 the move on show, 1 the stones on the board.
+// what: the move on show (bwMove) or the stones on the board (bwPosition).
 function words(control, what) {
   const b = control.board;
   return b && parts[b.h] === b ? cString(M._pel_board_words(b.h, what)) : '';
@@ -47,7 +47,7 @@ function labelBoard(control) {
 export function readPosition(control) {
   // The same text twice is still news when asked for.
   control.live.textContent = '';
-  control.live.textContent = words(control, 1);
+  control.live.textContent = words(control, bwPosition);
 }
 
 let queued = false;
@@ -62,7 +62,7 @@ export function announceMoves() {
     Object.keys(controls).forEach((h) => {
       const c = controls[h];
       if (!c.live || c.words === undefined) return;
-      const t = words(c, 0);
+      const t = words(c, bwMove);
       if (t === c.words) return;
       c.words = t;
       c.live.textContent = t;

@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 
+#include "Boundary.h"
 #include "FormView.h"
 #include "Handles.h"
 #include "WebBoardWindow.h"
@@ -173,7 +174,7 @@ EMSCRIPTEN_KEEPALIVE const char* pel_members() {
   return Keep(j.Text());
 }
 
-// Get or put by dispatch id. type: 0 empty, 1 bool, 2 int16, 3 int32, 4 text.
+// Get or put by dispatch id, the value of the kind `type` (TValueKind).
 // The result of a get is in pel_result().
 EMSCRIPTEN_KEEPALIVE int32_t pel_invoke(int32_t id, int32_t dispId, int32_t put, int32_t type, int32_t value,
                                         const char16_t* text, int32_t len) {
@@ -181,10 +182,10 @@ EMSCRIPTEN_KEEPALIVE int32_t pel_invoke(int32_t id, int32_t dispId, int32_t put,
   if (!c) return E_UNEXPECTED;
   TVariant arg;
   switch (type) {
-    case 1: arg = TVariant::Bool(value != 0); break;
-    case 2: arg = TVariant::I2(static_cast<int16_t>(value)); break;
-    case 3: arg = TVariant::I4(value); break;
-    case 4: arg = TVariant::Bstr(std::u16string(text, static_cast<size_t>(len))); break;
+    case vkBool: arg = TVariant::Bool(value != 0); break;
+    case vkInt16: arg = TVariant::I2(static_cast<int16_t>(value)); break;
+    case vkInt32: arg = TVariant::I4(value); break;
+    case vkText: arg = TVariant::Bstr(std::u16string(text, static_cast<size_t>(len))); break;
     default: break;
   }
   TVariant out;
@@ -202,14 +203,14 @@ EMSCRIPTEN_KEEPALIVE int32_t pel_invoke(int32_t id, int32_t dispId, int32_t put,
     j.Begin().Field("Name", WideToUtf8(f->Name)).Field("SizeCy", f->SizeCy).Flag("Bold", f->Bold);
     j.Flag("Italic", f->Italic).Flag("Underline", f->Underline).Flag("Strikethrough", f->Strikethrough);
     j.Field("Charset", f->Charset).End();
-    gResult.type = 5;
+    gResult.type = vkFont;
     gResultText = Utf8ToWide(j.Text());
   } else {
     switch (out.Type()) {
-      case TVarType::vtBool: gResult.type = 1; break;
-      case TVarType::vtI2: gResult.type = 2; break;
-      case TVarType::vtI4: gResult.type = 3; break;
-      case TVarType::vtBstr: gResult.type = 4; break;
+      case TVarType::vtBool: gResult.type = vkBool; break;
+      case TVarType::vtI2: gResult.type = vkInt16; break;
+      case TVarType::vtI4: gResult.type = vkInt32; break;
+      case TVarType::vtBstr: gResult.type = vkText; break;
       default: break;
     }
     gResult.value = out.IntValue();
@@ -239,8 +240,8 @@ EMSCRIPTEN_KEEPALIVE int32_t pel_put_font(int32_t id, const char16_t* name, int3
   return hr;
 }
 
-// The surface's own events: 0 activate, 1 deactivate, 2 click, 3 double
-// click, 4 key press (returns the key the handlers left), 5 paint.
+// The surface's own events (TSurfaceEvent); a key press returns the key the
+// handlers left.
 EMSCRIPTEN_KEEPALIVE int32_t pel_surface(int32_t id, int32_t what, int32_t key) {
   WebControl* c = ControlOf(id);
   if (!c) return key;
@@ -248,11 +249,11 @@ EMSCRIPTEN_KEEPALIVE int32_t pel_surface(int32_t id, int32_t what, int32_t key) 
   Input([&] {
     TTavolin& t = c->Control();
     switch (what) {
-      case 0: t.Activate(); break;
-      case 1: t.Deactivate(); break;
-      case 2: t.Click(); break;
-      case 3: t.DblClick(); break;
-      case 4: t.KeyPress(k); break;
+      case seActivate: t.Activate(); break;
+      case seDeactivate: t.Deactivate(); break;
+      case seClick: t.Click(); break;
+      case seDblClick: t.DblClick(); break;
+      case seKeyPress: t.KeyPress(k); break;
       default: t.Paint(); break;
     }
   });
@@ -309,13 +310,13 @@ EMSCRIPTEN_KEEPALIVE void pel_close(int32_t form) {
   });
 }
 
-// Pointer input on a board in its canvas pixels: what 0 press, 1 release, 2 move.
+// Pointer input on a board in its canvas pixels (TPointerEvent).
 EMSCRIPTEN_KEEPALIVE void pel_mouse(int32_t h, int32_t what, int32_t button, int32_t x, int32_t y, int32_t shift) {
   Input([&] {
     TComponent* board = FindHandle(h);
     if (!board) return;
     const auto b = button == 2 ? TMouseButton::mbRight : button == 1 ? TMouseButton::mbMiddle : TMouseButton::mbLeft;
-    const auto input = what == 0 ? TPointerInput::Down : what == 1 ? TPointerInput::Up : TPointerInput::Move;
+    const auto input = what == pePress ? TPointerInput::Down : what == peRelease ? TPointerInput::Up : TPointerInput::Move;
     UserPointer(*board, input, b, x, y, static_cast<TShiftState>(shift));
   });
 }
@@ -394,12 +395,12 @@ EMSCRIPTEN_KEEPALIVE void pel_board_ratio(int32_t h, int32_t hundredths) {
   });
 }
 
-// Touch input on a board in its canvas pixels: what 0 long press, 1 swipe (x: steps).
+// Touch input on a board in its canvas pixels (TTouchEvent; a swipe's x: steps).
 EMSCRIPTEN_KEEPALIVE void pel_touch(int32_t h, int32_t what, int32_t x, int32_t y) {
   Input([&] {
     TComponent* board = FindHandle(h);
     if (!board) return;
-    UserPointer(*board, what == 0 ? TPointerInput::LongPress : TPointerInput::Swipe, TMouseButton::mbLeft, x, y, 0);
+    UserPointer(*board, what == teLongPress ? TPointerInput::LongPress : TPointerInput::Swipe, TMouseButton::mbLeft, x, y, 0);
   });
 }
 
@@ -420,12 +421,12 @@ EMSCRIPTEN_KEEPALIVE int32_t pel_control_edits(int32_t id) {
   return c && c->Control().MainForm().Table().InputMode() != modeView ? 1 : 0;
 }
 
-// A board in words (UTF-8): what 0 the move on show, 1 the stones on it.
+// A board in words (UTF-8; TBoardWords).
 EMSCRIPTEN_KEEPALIVE const char* pel_board_words(int32_t h, int32_t what) {
   auto* board = Find<TBoardControl>(h);
   if (!board) return Keep("");
   const ZBadukTable& t = board->Table();
-  return Keep(Cp949ToUtf8(what == 0 ? MoveAnnouncement(t) : PositionText(t)));
+  return Keep(Cp949ToUtf8(what == bwMove ? MoveAnnouncement(t) : PositionText(t)));
 }
 
 // The functions the user's input enters through, as indices of the

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "../src/Boundary.h"
 #include "../src/FormView.h"
 #include "board/Types.h"
 #include "control/Pelmorat_TLB.h"
@@ -19,6 +20,7 @@
 #include "forms/ReadingKeys.h"
 #include "platform/Cursor.h"
 #include "platform/UiServices.h"
+#include "text/Cp949.h"
 #include "widgets/Controls.h"
 #include "widgets/FormDesc.h"
 
@@ -113,6 +115,32 @@ void Write() {
   Constant("roleWindow", web::FormRole::Window);
   Constant("roleModal", web::FormRole::Modal);
   Constant("roleEmbedded", web::FormRole::Embedded);
+
+  // The codes of this host's exports.
+  Constant("vkBool", web::vkBool);
+  Constant("vkInt32", web::vkInt32);
+  Constant("vkText", web::vkText);
+  Constant("vkFont", web::vkFont);
+  Constant("seActivate", web::seActivate);
+  Constant("seDeactivate", web::seDeactivate);
+  Constant("seClick", web::seClick);
+  Constant("seDblClick", web::seDblClick);
+  Constant("seKeyPress", web::seKeyPress);
+  Constant("sePaint", web::sePaint);
+  Constant("pePress", web::pePress);
+  Constant("peRelease", web::peRelease);
+  Constant("peMove", web::peMove);
+  Constant("teLongPress", web::teLongPress);
+  Constant("teSwipe", web::teSwipe);
+  Constant("bwMove", web::bwMove);
+  Constant("bwPosition", web::bwPosition);
+
+  // The double-byte half of code page 949, which the page's decoder fills.
+  PEL_CONSTANT(kCp949LeadFirst);
+  PEL_CONSTANT(kCp949LeadLast);
+  PEL_CONSTANT(kCp949TrailFirst);
+  PEL_CONSTANT(kCp949TrailLast);
+  PEL_CONSTANT(kCp949Pairs);
 }
 
 }  // namespace
