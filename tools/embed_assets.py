@@ -15,7 +15,8 @@ stores them so that the page's gzip squeezes them: the wood's palette indices
 column by column, each as its difference from the straight line through the
 two above it (the grain runs down the board), the stones' rows as differences
 from the row above. The ornament is left out: the page's script carries the
-JPEG and the browser decodes it.
+JPEG and the browser decodes it. The sound comes as its 8-bit samples, without
+the WAVE file around them: the page's core plays them and needs no WAVE reader.
 
 pictures: the editor's pictures (PICTURES_DIR/*.bmp) and a table of them by
 name. --apart (the web's split build) leaves out those only the editor shows
@@ -192,8 +193,29 @@ def media(media_dir, packed):
         if rows_rebuilt(stored) != file(name + ".bmp"):
             sys.exit("embed_assets.py: the packed %s does not give the same file" % name)
         parts.append(array("k" + name, stored, aligned=False))
-    parts.append(array("kWAV_SETSTONE", file("WAV_SETSTONE.wav"), aligned=False))
+    channels, rate, samples = wave_pcm8(file("WAV_SETSTONE.wav"))
+    parts.append("constexpr uint16_t kStoneSoundChannels = %d;\nconstexpr uint32_t kStoneSoundRate = %d;"
+                 % (channels, rate))
+    parts.append(array("kStoneSoundPcm8", samples, aligned=False))
     return parts
+
+
+def wave_pcm8(wave):
+    """The channels, rate and sample bytes of an 8-bit PCM WAVE file."""
+    if wave[:4] != b"RIFF" or wave[8:12] != b"WAVE":
+        sys.exit("embed_assets.py: WAV_SETSTONE.wav is no WAVE file")
+    pos, fmt = 12, None
+    while pos + 8 <= len(wave):
+        tag, size = wave[pos:pos + 4], struct.unpack_from("<I", wave, pos + 4)[0]
+        body = wave[pos + 8:pos + 8 + size]
+        if tag == b"fmt ":
+            fmt = struct.unpack_from("<HHIIHH", body)
+        elif tag == b"data" and fmt:
+            if fmt[0] != 1 or fmt[5] != 8:
+                sys.exit("embed_assets.py: the packed sound must be 8-bit PCM")
+            return fmt[1], fmt[2], body[:len(body) - len(body) % fmt[1]]
+        pos += 8 + size + (size & 1)
+    sys.exit("embed_assets.py: WAV_SETSTONE.wav has no samples")
 
 
 # ---------------------------------------------------------------- pictures

@@ -264,9 +264,8 @@ void ZBadukTable::SetClock(std::unique_ptr<ITimer> clock) {
 }
 
 void ZBadukTable::PlayStoneSound() {
-  // Decoded once, on the first stone heard; an empty sound is not worth a call.
-  const TSoundSamples& sound = StoneSoundSamples();
-  if (!sound.Samples.empty()) (FSound ? *FSound : DefaultSound()).PlaySamples(sound);
+  // Decoded once, on the first stone heard.
+  (FSound ? *FSound : DefaultSound()).PlaySamples(StoneSoundSamples());
 }
 
 void ZBadukTable::RedrawStone(const ZBadukStone& stone, bool highlight) {

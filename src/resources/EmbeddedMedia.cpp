@@ -115,6 +115,8 @@ std::span<const uint8_t> Stone(int which) { return which ? kBMP_STONEWHITE_OPAQ 
 }  // namespace
 
 #ifdef PELMORAT_PACKED_MEDIA
+PackedSound StoneSoundPacked() { return {kStoneSoundChannels, kStoneSoundRate, kStoneSoundPcm8}; }
+
 void SetBlankPicture(std::span<const uint8_t> jpeg, std::span<const uint8_t> rgb, int width, int height) {
   BlankPicture& blank = Blank();
   blank.Jpeg.assign(jpeg.begin(), jpeg.end());
@@ -129,7 +131,9 @@ std::span<const uint8_t> FindResource(std::string_view name) {
   if (name == "BMP_STONEBLACK_OPAQ") return Stone(0);
   if (name == "BMP_STONEWHITE_OPAQ") return Stone(1);
   if (name == "JPG_BLANK") return Blank().Jpeg;
+#ifndef PELMORAT_PACKED_MEDIA
   if (name == "WAV_SETSTONE") return kWAV_SETSTONE;
+#endif
   return {};
 }
 

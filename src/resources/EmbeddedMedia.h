@@ -22,6 +22,16 @@ struct DecodedPicture {
 DecodedPicture BlankPictureDecoded();
 
 #ifdef PELMORAT_PACKED_MEDIA
+// The packed media carry the placement sound as its samples only, so
+// FindResource("WAV_SETSTONE") is empty: the 8-bit PCM as stored, its
+// channels and rate.
+struct PackedSound {
+  uint16_t Channels = 0;
+  uint32_t Rate = 0;
+  std::span<const uint8_t> Pcm8;
+};
+PackedSound StoneSoundPacked();
+
 // The ornament comes from the page: its script carries the JPEG and the
 // browser decodes it, so the download holds the picture once and small. Given
 // before the first board is drawn: the JPEG's bytes and its pixels as RGB

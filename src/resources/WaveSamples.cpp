@@ -68,12 +68,22 @@ bool DecodeWaveSamples(std::span<const uint8_t> file, TSoundSamples& sound) {
 }
 
 const TSoundSamples& StoneSoundSamples() {
-  static const TSoundSamples sound = [] {
-    TSoundSamples s;
-    DecodeWaveSamples(FindResource("WAV_SETSTONE"), s);
+  // Made once and never freed: hosts keep what they made of it by its address.
+  static const TSoundSamples* const sound = [] {
+    auto* s = new TSoundSamples;
+#ifdef PELMORAT_PACKED_MEDIA
+    // Decoded when the media were packed: only the samples' form is left to change.
+    const PackedSound packed = StoneSoundPacked();
+    s->Channels = packed.Channels;
+    s->Rate = packed.Rate;
+    s->Samples.reserve(packed.Pcm8.size());
+    for (const uint8_t b : packed.Pcm8) s->Samples.push_back(static_cast<int16_t>((b - 128) * 256));
+#else
+    DecodeWaveSamples(FindResource("WAV_SETSTONE"), *s);
+#endif
     return s;
   }();
-  return sound;
+  return *sound;
 }
 
 }  // namespace pel

@@ -25,23 +25,23 @@ export function listenForGesture() {
   document.addEventListener('keydown', unlockAudio, true);
 }
 
-// Signed 16-bit samples, the channels of a frame one after another.
-function audioBuffer(ptr, frames, channels, rate) {
-  const buf = audio.createBuffer(channels, frames, rate), s = new Int16Array(M.HEAPU8.buffer, ptr, frames * channels);
-  for (let c = 0; c < channels; c++) {
-    const out = buf.getChannelData(c);
-    for (let i = 0; i < frames; i++) out[i] = s[i * channels + c] / 32768;
-  }
-  return buf;
-}
-
+// Signed 16-bit samples, the channels of a frame one after another; the
+// same sound always comes at the same address.
 export function sound(ptr, frames, channels, rate) {
   if (!audio || audio.state !== 'running') return;
   try {
-    if (!(ptr in buffers)) buffers[ptr] = audioBuffer(ptr, frames, channels, rate);
+    let buf = buffers[ptr];
+    if (!buf) {
+      const s = new Int16Array(M.HEAPU8.buffer, ptr, frames * channels);
+      buf = buffers[ptr] = audio.createBuffer(channels, frames, rate);
+      for (let c = 0; c < channels; c++) {
+        const out = buf.getChannelData(c);
+        for (let i = 0; i < frames; i++) out[i] = s[i * channels + c] / 32768;
+      }
+    }
     if (playing) playing.stop();
     playing = audio.createBufferSource();
-    playing.buffer = buffers[ptr];
+    playing.buffer = buf;
     playing.connect(audio.destination);
     playing.start();
   } catch (e) { /* silence is no error */ }
