@@ -347,6 +347,11 @@ TEST_F(CliFiles, StandardInputReadsEveryKindAsItsFile) {
     EXPECT_EQ(a.status, 0) << c.file << ": " << a.err;
     EXPECT_EQ(b.status, 0) << c.file << ": " << b.err;
     EXPECT_EQ(ReadAll(dir.Path("b.sgf")), ReadAll(dir.Path("a.sgf"))) << c.file;
+    // "-o -" is standard output, not a file named "-".
+    const TCliRun piped = FromStdin(Example(c.file), {"convert", "-", "-o", "-"});
+    EXPECT_EQ(piped.status, 0) << c.file << ": " << piped.err;
+    EXPECT_EQ(piped.out, ReadAll(dir.Path("a.sgf"))) << c.file;
+    EXPECT_FALSE(fs::exists("-"));
   }
 }
 

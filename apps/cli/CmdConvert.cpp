@@ -110,7 +110,10 @@ int RunConvert(const Args& args) {
     // Into DIR: the input's name with the new extension, or its whole name
     // with the extension added when another file of this run has that name.
     fs::path target;
-    if (out) {
+    const bool toStdout = out && *out == "-";
+    if (toStdout) {
+      // "-" is standard output, as for other tools.
+    } else if (out) {
       target = *out;
       if (Taken(taken, target)) {
         fail(input, "will not overwrite an input file (" + *out + ")");
@@ -140,7 +143,7 @@ int RunConvert(const Args& args) {
       continue;
     }
     // A FIFO or a device is refused before the input is even read.
-    if (const std::string why = WhyUnwritable(target.string()); !why.empty()) {
+    if (const std::string why = toStdout ? std::string() : WhyUnwritable(target.string()); !why.empty()) {
       fail(input, "cannot write " + target.string() + ": " + why);
       continue;
     }
@@ -163,6 +166,15 @@ int RunConvert(const Args& args) {
       continue;
     }
     // Whole or not at all: a full disk leaves no cut-off game that reads as a shorter one.
+    if (toStdout) {
+      if (std::fwrite(result.Bytes.data(), 1, result.Bytes.size(), stdout) != result.Bytes.size() ||
+          std::fflush(stdout) != 0) {
+        fail(input, "cannot write to standard output");
+        continue;
+      }
+      ++written;
+      continue;
+    }
     std::string error;
     if (!WriteFileAtomically(target.string(), result.Bytes, error)) {
       fail(input, "cannot write " + error);
