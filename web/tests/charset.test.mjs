@@ -3,8 +3,8 @@
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { after, before, describe, it } from 'node:test';
-import { WEB, eucKr, launch, opened, part, startServer } from './harness.mjs';
+import { describe, it } from 'node:test';
+import { WEB, eucKr, opened, part, servedBrowser } from './harness.mjs';
 
 const CLSID = 'clsid:7A41C2E5-3D5B-4E8F-9C16-B2F05D8A4E60';
 const INFO = ';제12회 한빛배 바둑왕전;;박서진 9단;;이도현 7단;;3;2026-03-14;;;';
@@ -29,22 +29,13 @@ describe('the scripts a page loads', () => {
 });
 
 describe('a page in EUC-KR', () => {
-  let server, browser;
-
-  before(async () => {
-    server = await startServer();
-    browser = await launch();
-  });
-  after(async () => {
-    await browser?.close();
-    await server?.close();
-  });
+  const env = servedBrowser();
 
   // Served with its charset in the header, or with none (the meta names it).
   for (const type of ['text/html; charset=euc-kr', 'text/html']) {
     it(`served as "${type}" shows the control's own texts and the game's right`, async () => {
-      const page = await browser.context.newPage();
-      await page.goto(server.page(`euc-kr-${type.length}`, oldPage(), { 'Content-Type': type }));
+      const page = await env.browser.context.newPage();
+      await page.goto(env.server.page(`euc-kr-${type.length}`, oldPage(), { 'Content-Type': type }));
       await opened(page);
       assert.equal(await page.evaluate(() => document.characterSet), 'EUC-KR');
       assert.equal(await page.locator('p').innerText(), '한빛배 결승');

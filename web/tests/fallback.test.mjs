@@ -1,8 +1,8 @@
 // Where the control cannot run, the reader still gets the game's
 // information and commentary as text, and a short note why there is no board.
 import assert from 'node:assert/strict';
-import { after, before, describe, it } from 'node:test';
-import { launch, pageHtml, startServer } from './harness.mjs';
+import { before, describe, it } from 'node:test';
+import { pageHtml, servedBrowser } from './harness.mjs';
 
 const CLSID = 'clsid:7A41C2E5-3D5B-4E8F-9C16-B2F05D8A4E60';
 const INFO = ';제12회 한빛배 바둑왕전;결승;박서진 9단;;이도현 7단;;178;2026/03/14;서울;흑 불계승;';
@@ -12,16 +12,7 @@ const SNIPPET = `<p>앞</p><OBJECT classid="${CLSID}" id="Pelmorat" width=474 he
   `<param name="Text" value="${TEXT}"></OBJECT><p>뒤</p>`;
 
 describe('a page where the control cannot run', () => {
-  let server, browser;
-
-  before(async () => {
-    server = await startServer();
-    browser = await launch();
-  });
-  after(async () => {
-    await browser?.close();
-    await server?.close();
-  });
+  const env = servedBrowser();
 
   // [why, the page's headers, what runs before the page, the note's reason]
   const CASES = [
@@ -33,9 +24,9 @@ describe('a page where the control cannot run', () => {
   ];
   for (const [why, headers, init, reason] of CASES) {
     it(`shows the game as text when ${why}`, async () => {
-      const page = await browser.context.newPage();
+      const page = await env.browser.context.newPage();
       if (init) await page.addInitScript(init);
-      await page.goto(server.page(`fallback${Date.now()}`, pageHtml(SNIPPET), headers));
+      await page.goto(env.server.page(`fallback${Date.now()}`, pageHtml(SNIPPET), headers));
       const box = page.locator('#Pelmorat');
       await page.waitForFunction(() => document.getElementById('Pelmorat')?.classList.contains('pel-fallback'));
       const note = await box.locator('[role=note]').innerText();

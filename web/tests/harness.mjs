@@ -7,6 +7,7 @@ import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
+import { after, before } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 export const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
@@ -56,6 +57,20 @@ export function startServer() {
 }
 
 // A fresh profile each time; never a browser of its own.
+// A server and a browser for one suite, started before its tests and closed after.
+export function servedBrowser() {
+  const env = { server: null, browser: null };
+  before(async () => {
+    env.server = await startServer();
+    env.browser = await launch();
+  });
+  after(async () => {
+    await env.browser?.close();
+    await env.server?.close();
+  });
+  return env;
+}
+
 export async function launch(options = {}) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'pelmorat-chromium-'));
   const context = await chromium.launchPersistentContext(dir, {

@@ -1,8 +1,8 @@
 // The jump list of a very long game: only the rows in view are elements,
 // and every move can still be reached through it.
 import assert from 'node:assert/strict';
-import { after, before, describe, it } from 'node:test';
-import { board, launch, opened, pageHtml, part, startServer } from './harness.mjs';
+import { after, describe, it } from 'node:test';
+import { board, opened, pageHtml, part, servedBrowser } from './harness.mjs';
 
 const CLSID = 'clsid:7A41C2E5-3D5B-4E8F-9C16-B2F05D8A4E60';
 const MOVES = 100000;
@@ -20,20 +20,11 @@ function longGame() {
 }
 
 describe(`a game of ${MOVES} moves`, () => {
-  let server, browser;
-
-  before(async () => {
-    server = await startServer();
-    browser = await launch();
-  });
-  after(async () => {
-    await browser?.close();
-    await server?.close();
-  });
+  const env = servedBrowser();
 
   it('opens its jump list with the rows in view only, and reaches its first, middle and last moves', async () => {
-    const page = await browser.context.newPage();
-    await page.goto(server.page('long', pageHtml(`<OBJECT classid="${CLSID}" id="P" width=474 height=350>` +
+    const page = await env.browser.context.newPage();
+    await page.goto(env.server.page('long', pageHtml(`<OBJECT classid="${CLSID}" id="P" width=474 height=350>` +
       `<param name="Data" value="${longGame()}"><param name="Info" value=";긴 대국;;흑;;백;;;;;;"></OBJECT>`)));
     await opened(page);
     assert.equal((await board(page)).orderNum, LAST);

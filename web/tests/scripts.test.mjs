@@ -3,7 +3,7 @@
 // adding an OBJECT by script, before the control's script even ran).
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
-import { board, launch, opened, pageHtml, part, startServer } from './harness.mjs';
+import { board, opened, pageHtml, part, servedBrowser } from './harness.mjs';
 
 const CLSID = 'clsid:7A41C2E5-3D5B-4E8F-9C16-B2F05D8A4E60';
 const DATA_A = 'O1=B,4,4;O2=W,16,16;O3=B,16,4;';
@@ -13,25 +13,16 @@ const snippet = (attrs, data = DATA_A) => `<OBJECT classid="${CLSID}" ${attrs} w
   `<param name="Data" value="${data}"></OBJECT>`;
 
 describe('old page scripts', () => {
-  let server, browser;
-
-  before(async () => {
-    server = await startServer();
-    browser = await launch();
-  });
-  after(async () => {
-    await browser?.close();
-    await server?.close();
-  });
+  const env = servedBrowser();
 
   // A page whose pelmorat.wasm is held back until release(): its own
   // scripts run while the control is not made yet.
   async function held(name, html) {
-    const page = await browser.context.newPage();
+    const page = await env.browser.context.newPage();
     let release;
     const gate = new Promise((r) => { release = r; });
     await page.route('**/web/pelmorat.wasm', async (route) => { await gate; await route.continue(); });
-    await page.goto(server.page(`${name}${Date.now()}`, html));
+    await page.goto(env.server.page(`${name}${Date.now()}`, html));
     await page.waitForFunction(() => window.scriptDone === true);
     assert.equal(await page.locator('.pel-root').count(), 0, `${name}: the control is made after the page's script`);
     release();
@@ -110,8 +101,8 @@ describe('old page scripts', () => {
     const results = [];
     for (const seq of sequences) {
       const early = await held('order', pageHtml(snippet('id="P"') + `<script>${put(seq)} window.scriptDone = true;</script>`));
-      const live = await browser.context.newPage();
-      await live.goto(server.page(`order-live${Date.now()}`, pageHtml(snippet('id="P"'))));
+      const live = await env.browser.context.newPage();
+      await live.goto(env.server.page(`order-live${Date.now()}`, pageHtml(snippet('id="P"'))));
       await opened(live);
       await live.evaluate(put(seq));
       const want = await state(live);

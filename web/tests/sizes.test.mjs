@@ -1,8 +1,8 @@
 // Sizes as pages write them: pixels, percent of the container, CSS sizes,
 // or none at all; the control is laid out at the size it gets.
 import assert from 'node:assert/strict';
-import { after, before, describe, it } from 'node:test';
-import { board, launch, opened, pageHtml, startServer } from './harness.mjs';
+import { describe, it } from 'node:test';
+import { board, opened, pageHtml, servedBrowser } from './harness.mjs';
 
 const CLSID = 'clsid:7A41C2E5-3D5B-4E8F-9C16-B2F05D8A4E60';
 const object = (attrs) => `<OBJECT classid="${CLSID}" id="P" ${attrs}><param name="Data" value="O1=B,4,4;"></OBJECT>`;
@@ -18,16 +18,7 @@ function sizes(page) {
 }
 
 describe('sizes as pages write them', () => {
-  let server, browser;
-
-  before(async () => {
-    server = await startServer();
-    browser = await launch();
-  });
-  after(async () => {
-    await browser?.close();
-    await server?.close();
-  });
+  const env = servedBrowser();
 
   // [attributes of the OBJECT, the container's style, the size it gets]
   const CASES = [
@@ -44,8 +35,8 @@ describe('sizes as pages write them', () => {
   ];
   for (const [attrs, container, want] of CASES) {
     it(`<OBJECT ${attrs || 'without a size'}> in a box of ${container}: ${want.join(' x ')}`, async () => {
-      const page = await browser.context.newPage();
-      await page.goto(server.page(`size${Date.now()}`, pageHtml(`<div id="box" style="${container}">${object(attrs)}</div>`)));
+      const page = await env.browser.context.newPage();
+      await page.goto(env.server.page(`size${Date.now()}`, pageHtml(`<div id="box" style="${container}">${object(attrs)}</div>`)));
       await opened(page);
       const s = await sizes(page);
       assert.deepEqual(s.box, want);
@@ -57,8 +48,8 @@ describe('sizes as pages write them', () => {
   }
 
   it('follows its container when a percent width changes', async () => {
-    const page = await browser.context.newPage();
-    await page.goto(server.page(`size-follow${Date.now()}`,
+    const page = await env.browser.context.newPage();
+    await page.goto(env.server.page(`size-follow${Date.now()}`,
       pageHtml(`<div id="box" style="width:700px">${object('width="100%" height=380')}</div>`)));
     await opened(page);
     assert.deepEqual((await sizes(page)).box, [700, 380]);
