@@ -1,7 +1,7 @@
 // Where the control cannot run, the reader still gets the game's
 // information and commentary as text, and a short note why there is no board.
 import assert from 'node:assert/strict';
-import { before, describe, it } from 'node:test';
+import { describe, it } from 'node:test';
 import { pageHtml, servedBrowser } from './harness.mjs';
 
 const CLSID = 'clsid:7A41C2E5-3D5B-4E8F-9C16-B2F05D8A4E60';

@@ -1,7 +1,7 @@
 // The jump list of a very long game: only the rows in view are elements,
 // and every move can still be reached through it.
 import assert from 'node:assert/strict';
-import { after, describe, it } from 'node:test';
+import { describe, it } from 'node:test';
 import { board, opened, pageHtml, part, servedBrowser } from './harness.mjs';
 
 const CLSID = 'clsid:7A41C2E5-3D5B-4E8F-9C16-B2F05D8A4E60';

@@ -2,7 +2,7 @@
 // live, and the members they set before it is (in body onload, right after
 // adding an OBJECT by script, before the control's script even ran).
 import assert from 'node:assert/strict';
-import { after, before, describe, it } from 'node:test';
+import { describe, it } from 'node:test';
 import { board, opened, pageHtml, part, servedBrowser } from './harness.mjs';
 
 const CLSID = 'clsid:7A41C2E5-3D5B-4E8F-9C16-B2F05D8A4E60';
